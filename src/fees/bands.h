@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "money/money.h"
+
+namespace ranvelo {
+
+// Which band an amount that equals a bound belongs to. The schedules differ in this,
+// and the difference is part of each schedule.
+enum class Bound {
+  kStartsUpperBand,  // tests read "below the bound" or "at least the bound"
+  kEndsLowerBand,    // tests read "at most the bound" or "above the bound"
+};
+
+// The band of x in a table whose bands each begin at `from`, in rising order. The first
+// band also takes everything below its own `from`.
+template <class Band, std::size_t N>
+constexpr const Band& FindBand(const std::array<Band, N>& bands, Bound bound, Money x) {
+  static_assert(N > 0);
+  for (std::size_t i = N - 1; i > 0; --i) {
+    const bool inside =
+        bound == Bound::kStartsUpperBand ? x >= bands[i].from : x > bands[i].from;
+    if (inside) return bands[i];
+  }
+  return bands[0];
+}
+
+}  // namespace ranvelo

@@ -1,0 +1,96 @@
+#include "fees/calculators.h"
+
+#include <initializer_list>
+
+#include "fees/attorney.h"
+#include "fees/out_of_court.h"
+#include "fees/stamp.h"
+
+namespace ranvelo {
+namespace {
+
+CalculatorOutputs Of(std::initializer_list<Money> values) {
+  CalculatorOutputs out;
+  for (Money v : values) out.values[out.count++] = v;
+  return out;
+}
+
+CalculatorOutputs Stamp(Money a) {
+  const StampFeeResult r = StampFees(a);
+  return Of({r.complaint, r.appeal, r.final_appeal, r.payment_order, r.land_lease,
+             r.conciliation});
+}
+
+template <AttorneyCase kKind>
+CalculatorOutputs Attorney(Money a) {
+  const std::array<Money, 6> r = AttorneyFees(kKind, a);
+  return Of({r[0], r[1], r[2], r[3], r[4], r[5]});
+}
+
+CalculatorOutputs Construction(Money a) {
+  const ConstructionBoardResult r = ConstructionBoardFees(a);
+  return Of({r.mediation, r.conciliation, r.arbitration});
+}
+
+CalculatorOutputs BarCentre(Money a) {
+  CalculatorOutputs out;
+  for (const BarCentreRow& row : BarCentreFees(a)) {
+    for (Money v : {row.filing, row.hearing, row.settlement}) out.values[out.count++] = v;
+  }
+  return out;
+}
+
+CalculatorOutputs Industrial(Money a) {
+  const IndustrialPropertyResult r = IndustrialPropertyFees(a);
+  return Of({r.hearing, r.settlement});
+}
+
+CalculatorOutputs Notarial(Money a) {
+  const NotarialDeedResult r = NotarialDeedFees(a);
+  return Of({r.contract, r.will});
+}
+
+// Column captions are the windows' own: a label, or a group's caption with its column's.
+constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
+                                               "支払命令", "借地非訟", "調停申立"};
+constexpr std::string_view kAttorneyCaptions[] = {
+    "着手金 －３０％",   "着手金 標準額",   "着手金 ＋３０％",
+    "成功報酬 －３０％", "成功報酬 標準額", "成功報酬 ＋３０％"};
+constexpr std::string_view kConstructionCaptions[] = {"あっせん", "調　　停", "仲　　裁"};
+constexpr std::string_view kBarCentreCaptions[] = {
+    "東京弁護士会 申立手数料",     "東京弁護士会 期日手数料（１回毎各自）",
+    "東京弁護士会 成約手数料（合計）",     "第一東京弁護士会 申立手数料",
+    "第一東京弁護士会 期日手数料（１回毎各自）", "第一東京弁護士会 成約手数料（合計）",
+    "第二東京弁護士会 申立手数料", "第二東京弁護士会 期日手数料（１回毎各自）",
+    "第二東京弁護士会 成約手数料（合計）"};
+constexpr std::string_view kIndustrialCaptions[] = {"期日手数料（１回毎各自）", "成立手数料"};
+constexpr std::string_view kNotarialCaptions[] = {"契約書作成手数料", "遺言書作成手数料"};
+
+constexpr std::string_view kBenefit = "経済的利益の金額";
+
+constexpr Calculator kCalculators[] = {
+    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp},
+    {"litigation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kLitigation>},
+    {"conciliation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kConciliation>},
+    {"contract", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kContract>},
+    {"note", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kNote>},
+    {"execution", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kExecution>},
+    {"will", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kWill>},
+    {"construction", "請求する価額", kConstructionCaptions, &Construction},
+    {"bar-centre", "解決額", kBarCentreCaptions, &BarCentre},
+    {"industrial", "解決額", kIndustrialCaptions, &Industrial},
+    {"notarial", "目的の価額", kNotarialCaptions, &Notarial},
+};
+
+}  // namespace
+
+std::span<const Calculator> Calculators() { return kCalculators; }
+
+const Calculator* FindCalculator(std::string_view name) {
+  for (const Calculator& c : kCalculators) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace ranvelo

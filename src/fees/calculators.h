@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "money/money.h"
+
+namespace ranvelo {
+
+// The output values of one calculator, in the order of its window's output fields.
+struct CalculatorOutputs {
+  static constexpr std::size_t kMax = 9;
+  std::array<Money, kMax> values{};
+  std::size_t count = 0;
+};
+
+// One calculator of the program, as the batch calculator names it.
+struct Calculator {
+  std::string_view name;           // command-line name, e.g. "stamp"
+  std::string_view input_caption;  // the caption of the window's input field
+  std::span<const std::string_view> output_captions;  // one per output field
+  CalculatorOutputs (*compute)(Money amount);
+};
+
+// Every calculator of both windows, in the windows' order.
+std::span<const Calculator> Calculators();
+// The calculator of that command-line name, or nullptr.
+const Calculator* FindCalculator(std::string_view name);
+
+}  // namespace ranvelo

@@ -1,0 +1,158 @@
+#include "fees/out_of_court.h"
+
+#include "fees/bands.h"
+
+namespace ranvelo {
+namespace {
+
+constexpr Money Y(int64_t n) { return Money::Yen(n); }
+constexpr Money C(int64_t n) { return Money::Count(n); }
+
+// --- Construction board: fee = addend + per unit * n, n the started 10,000-yen units.
+struct UnitBand {
+  Money from;  // unit count
+  Money addend;
+  Money per_unit;
+};
+// "n > bound" tests: a count equal to a bound stays in the lower band.
+constexpr Bound kConstructionBound = Bound::kEndsLowerBand;
+constexpr std::array<UnitBand, 4> kMediation = {{
+    {C(0), Y(10'000), Y(0)},
+    {C(100), Y(8'000), Y(20)},
+    {C(500), Y(10'500), Y(15)},
+    {C(2'500), Y(23'000), Y(10)},
+}};
+constexpr std::array<UnitBand, 4> kConciliation = {{
+    {C(0), Y(20'000), Y(0)},
+    {C(100), Y(16'000), Y(40)},
+    {C(500), Y(23'500), Y(25)},
+    {C(10'000), Y(123'500), Y(15)},
+}};
+constexpr std::array<UnitBand, 4> kArbitration = {{
+    {C(0), Y(50'000), Y(0)},
+    {C(100), Y(40'000), Y(100)},
+    {C(500), Y(60'000), Y(60)},
+    {C(10'000), Y(460'000), Y(20)},
+}};
+
+Money UnitFee(const std::array<UnitBand, 4>& bands, int64_t units) {
+  const UnitBand& band = FindBand(bands, kConstructionBound, C(units));
+  return band.addend + band.per_unit * units;
+}
+
+// --- Bar centres and industrial property: fee = cut amount * rate + addend.
+struct RateBand {
+  Money from;
+  Rate rate;
+  Money addend;
+};
+template <std::size_t N>
+struct RateTable {
+  Bound bound;
+  std::array<RateBand, N> bands;
+};
+
+Money RateFee(auto const& table, Money amount) {
+  const RateBand& band = FindBand(table.bands, table.bound, amount);
+  // The cut amount is a whole multiple of 1,000 yen, so the rounding never takes effect.
+  return RoundToRaw(amount * band.rate + band.addend);
+}
+
+constexpr Rate Permille(int64_t n) { return Rate{n, 1'000}; }
+
+// Tokyo: ">=" tests, an amount at a bound takes the upper band (5,000,000 takes 150,000).
+constexpr RateTable<5> kTokyoSettlement = {Bound::kStartsUpperBand,
+                                           {{
+                                               {Y(0), Permille(80), Y(0)},
+                                               {Y(1'250'000), Permille(0), Y(100'000)},
+                                               {Y(5'000'000), Permille(0), Y(150'000)},
+                                               {Y(15'000'000), Permille(10), Y(0)},
+                                               {Y(100'000'000), Permille(5), Y(500'000)},
+                                           }}};
+// Daiichi and Daini Tokyo: "<=" tests, an amount at a bound stays in the lower band.
+constexpr RateTable<7> kDaiichiDainiSettlement = {Bound::kEndsLowerBand,
+                                                  {{
+                                                      {Y(0), Permille(80), Y(0)},
+                                                      {Y(3'000'000), Permille(30), Y(150'000)},
+                                                      {Y(15'000'000), Permille(20), Y(300'000)},
+                                                      {Y(30'000'000), Permille(10), Y(600'000)},
+                                                      {Y(50'000'000), Permille(7), Y(750'000)},
+                                                      {Y(100'000'000), Permille(5), Y(950'000)},
+                                                      {Y(1'000'000'000), Permille(3), Y(2'950'000)},
+                                                  }}};
+// Industrial property: ">=" tests.
+constexpr RateTable<3> kIndustrialSettlement = {Bound::kStartsUpperBand,
+                                                {{
+                                                    {Y(0), Permille(100), Y(0)},
+                                                    {Y(3'000'000), Permille(30), Y(210'000)},
+                                                    {Y(100'000'000), Permille(15), Y(1'710'000)},
+                                                }}};
+
+constexpr Money kBarFilingFee = Y(10'000);
+constexpr Money kBarHearingFee = Y(5'000);
+constexpr Money kIndustrialHearingFee = Y(30'000);
+
+// --- Notarial deeds: fee = fixed + per step * k, k the started 50,000,000-yen steps above
+// the band's start (bands without steps have per_step 0).
+struct NotarialBand {
+  Money from;
+  Money fixed;
+  Money per_step;
+};
+// "a > bound" tests: exactly 1,000,000 yen costs 5,000 yen.
+constexpr Bound kNotarialBound = Bound::kEndsLowerBand;
+constexpr Money kNotarialStep = Y(50'000'000);
+// The fixed parts of the upper bands carry the full steps below: 95,000 = 43,000 + 4 * 13,000,
+// 249,000 = 95,000 + 14 * 11,000.
+constexpr std::array<NotarialBand, 10> kContractDeed = {{
+    {Y(0), Y(5'000), Y(0)},
+    {Y(1'000'000), Y(7'000), Y(0)},
+    {Y(2'000'000), Y(11'000), Y(0)},
+    {Y(5'000'000), Y(17'000), Y(0)},
+    {Y(10'000'000), Y(23'000), Y(0)},
+    {Y(30'000'000), Y(29'000), Y(0)},
+    {Y(50'000'000), Y(43'000), Y(0)},
+    {Y(100'000'000), Y(43'000), Y(13'000)},
+    {Y(300'000'000), Y(95'000), Y(11'000)},
+    {Y(1'000'000'000), Y(249'000), Y(8'000)},
+}};
+// A will up to and including this value costs 11,000 yen more than a contract deed.
+constexpr Money kWillSurchargeLimit = Y(100'000'000);
+constexpr Money kWillSurcharge = Y(11'000);
+
+}  // namespace
+
+ConstructionBoardResult ConstructionBoardFees(Money claimed) {
+  const Money unit = Y(10'000);
+  const int64_t n = WholeSteps(RoundUpToStep(claimed, unit), unit);
+  return {UnitFee(kMediation, n), UnitFee(kConciliation, n), UnitFee(kArbitration, n)};
+}
+
+std::array<BarCentreRow, 3> BarCentreFees(Money settlement) {
+  const Money cut = TruncToStep(settlement, Y(1'000));
+  const Money daiichi_daini = RateFee(kDaiichiDainiSettlement, cut);
+  return {{
+      {kBarFilingFee, kBarHearingFee, RateFee(kTokyoSettlement, cut)},
+      {kBarFilingFee, kBarHearingFee, daiichi_daini},
+      {kBarFilingFee, kBarHearingFee, daiichi_daini},
+  }};
+}
+
+IndustrialPropertyResult IndustrialPropertyFees(Money settlement) {
+  const Money cut = TruncToStep(settlement, Y(1'000));
+  return {kIndustrialHearingFee, RateFee(kIndustrialSettlement, cut)};
+}
+
+NotarialDeedResult NotarialDeedFees(Money value) {
+  const NotarialBand& band = FindBand(kContractDeed, kNotarialBound, value);
+  Money contract = band.fixed;
+  if (band.per_step > Money()) {
+    const Money excess = value - band.from;
+    contract = contract + band.per_step * WholeSteps(RoundUpToStep(excess, kNotarialStep),
+                                                     kNotarialStep);
+  }
+  const Money will = value <= kWillSurchargeLimit ? contract + kWillSurcharge : contract;
+  return {contract, will};
+}
+
+}  // namespace ranvelo

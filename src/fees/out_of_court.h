@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "money/money.h"
+
+namespace ranvelo {
+
+// Application fees of the construction work dispute review board.
+struct ConstructionBoardResult {
+  Money mediation;     // あっせん
+  Money conciliation;  // 調停
+  Money arbitration;   // 仲裁
+};
+ConstructionBoardResult ConstructionBoardFees(Money claimed);
+
+// One bar association's mediation and arbitration centre fees.
+struct BarCentreRow {
+  Money filing;      // 申立手数料, fixed
+  Money hearing;     // 期日手数料, per hearing and party, fixed
+  Money settlement;  // 成約手数料, from the settlement amount
+};
+// Rows in the window's order: Tokyo, Daiichi Tokyo, Daini Tokyo. The amount is cut down to
+// whole thousands of yen first.
+std::array<BarCentreRow, 3> BarCentreFees(Money settlement);
+
+// Industrial property arbitration centre fees that depend on the settlement amount (cut down
+// to whole thousands of yen).
+struct IndustrialPropertyResult {
+  Money hearing;     // 期日手数料, fixed
+  Money settlement;  // 成立手数料
+};
+IndustrialPropertyResult IndustrialPropertyFees(Money settlement);
+
+// A notary's fees for a deed on a subject of the given value (used as it is, fractions too).
+struct NotarialDeedResult {
+  Money contract;  // 契約書作成手数料
+  Money will;      // 遺言書作成手数料
+};
+NotarialDeedResult NotarialDeedFees(Money value);
+
+}  // namespace ranvelo

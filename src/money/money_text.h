@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "money/money.h"
+
+namespace ranvelo {
+
+// Longest text WritePlainDecimal can produce: sign, 15 integer digits, point, 4 decimals.
+inline constexpr std::size_t kPlainDecimalMax = 21;
+
+// x as a plain decimal: no grouping, "." as the point, at most four decimals, no trailing zeros
+// (69135.5, 0.6667, 12000, -3). Locale-free on purpose: scripts read it. Returns the end.
+char* WritePlainDecimal(Money x, char* out);
+std::string PlainDecimal(Money x);
+
+// Why an amount text was refused.
+enum class AmountError {
+  kEmpty,
+  kNotANumber,     // not digits with an optional fraction, or commas not grouping threes
+  kNegative,       // amounts are never negative
+  kTooManyDigits,  // more than 11 integer digits: the fields stop at 99,999,999,999
+};
+
+struct ParsedAmount {
+  std::optional<Money> amount;
+  AmountError error = AmountError::kEmpty;  // meaningful only without an amount
+};
+
+// Reads an amount as a person writes it: digits with an optional fraction, optionally grouped
+// by commas in threes ("1,234,567.5"). Full-width digits, commas, point and minus (UTF-8) read
+// as their half-width forms; spaces around it are ignored. More than four decimals are
+// rounded to four, halves to even. Nothing is read through binary floating point.
+ParsedAmount ParseAmount(std::string_view text);
+
+// A short description of an error, for messages on standard error.
+std::string_view Describe(AmountError error);
+
+}  // namespace ranvelo

@@ -1,0 +1,152 @@
+#include "fees/out_of_court.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "money/money_text.h"
+#include "test_money.h"
+
+namespace ranvelo {
+namespace {
+
+using testing_support::M;
+
+TEST(ConstructionBoardFeesTest, AgreesWithTheScheduleAtEveryBound) {
+  struct Case {
+    const char *amount, *mediation, *conciliation, *arbitration;
+  };
+  const std::vector<Case> cases = {
+      {"0", "10000", "20000", "50000"},
+      {"1", "10000", "20000", "50000"},
+      {"999999", "10000", "20000", "50000"},
+      {"1000000", "10000", "20000", "50000"},  // n = 100 stays in the lower band
+      {"1000000.5", "10020", "20040", "50100"},
+      {"1000001", "10020", "20040", "50100"},
+      {"1010000", "10020", "20040", "50100"},
+      {"1234567", "10480", "20960", "52400"},
+      {"4999999", "18000", "36000", "90000"},
+      {"5000000", "18000", "36000", "90000"},
+      {"5000001", "18015", "36025", "90060"},
+      {"24999999", "48000", "86000", "210000"},
+      {"25000000", "48000", "86000", "210000"},
+      {"25000001", "48010", "86025", "210060"},
+      {"99999999", "123000", "273500", "660000"},
+      {"100000000", "123000", "273500", "660000"},
+      {"100000001", "123010", "273515", "660020"},
+      {"123456789", "146460", "308690", "706920"},
+      {"99999999999", "100023000", "150123500", "200460000"},
+  };
+  for (const Case& c : cases) {
+    const ConstructionBoardResult r = ConstructionBoardFees(M(c.amount));
+    EXPECT_EQ(PlainDecimal(r.mediation), c.mediation) << c.amount;
+    EXPECT_EQ(PlainDecimal(r.conciliation), c.conciliation) << c.amount;
+    EXPECT_EQ(PlainDecimal(r.arbitration), c.arbitration) << c.amount;
+  }
+}
+
+TEST(BarCentreFeesTest, AgreesWithBothSchedulesAtEveryBound) {
+  struct Case {
+    const char *amount, *tokyo, *daiichi_daini;
+  };
+  const std::vector<Case> cases = {
+      {"0", "0", "0"},
+      {"999", "0", "0"},
+      {"999.9999", "0", "0"},
+      {"1000", "80", "80"},
+      {"12345", "960", "960"},
+      {"1249999", "99920", "99920"},
+      {"1250000", "100000", "100000"},
+      {"3000999", "100000", "240000"},
+      {"3001000", "100000", "240030"},
+      {"4999999", "100000", "299970"},
+      {"5000000", "150000", "300000"},  // Tokyo: a bound belongs to the upper band
+      {"14999999", "150000", "599970"},
+      {"15000000", "150000", "600000"},
+      {"15001000", "150010", "600020"},
+      {"50001000", "500010", "1100007"},
+      {"100000000", "1000000", "1450000"},
+      {"100001000", "1000005", "1450005"},
+      {"1000001000", "5500005", "5950003"},
+      {"99999999999", "500499995", "302949997"},
+  };
+  for (const Case& c : cases) {
+    const auto rows = BarCentreFees(M(c.amount));
+    EXPECT_EQ(PlainDecimal(rows[0].settlement), c.tokyo) << c.amount;
+    EXPECT_EQ(PlainDecimal(rows[1].settlement), c.daiichi_daini) << c.amount;
+    EXPECT_EQ(PlainDecimal(rows[2].settlement), c.daiichi_daini) << c.amount;
+    for (const BarCentreRow& row : rows) {
+      EXPECT_EQ(row.filing, M("10000"));
+      EXPECT_EQ(row.hearing, M("5000"));
+    }
+  }
+}
+
+TEST(IndustrialPropertyFeesTest, AgreesWithTheScheduleAtEveryBound) {
+  struct Case {
+    const char *amount, *settlement;
+  };
+  const std::vector<Case> cases = {
+      {"0", "0"},
+      {"999", "0"},
+      {"1000", "100"},
+      {"12345", "1200"},
+      {"2999999", "299900"},
+      {"3000000", "300000"},
+      {"3000999", "300000"},
+      {"3001000", "300030"},
+      {"99999999", "3209970"},
+      {"100000000", "3210000"},
+      {"100001000", "3210015"},
+      {"99999999999", "1501709985"},
+  };
+  for (const Case& c : cases) {
+    const IndustrialPropertyResult r = IndustrialPropertyFees(M(c.amount));
+    EXPECT_EQ(r.hearing, M("30000")) << c.amount;
+    EXPECT_EQ(PlainDecimal(r.settlement), c.settlement) << c.amount;
+  }
+}
+
+TEST(NotarialDeedFeesTest, AgreesWithTheScheduleAtEveryBound) {
+  struct Case {
+    const char *value, *contract, *will;
+  };
+  const std::vector<Case> cases = {
+      {"0", "5000", "16000"},
+      {"999999", "5000", "16000"},
+      {"1000000", "5000", "16000"},  // a bound belongs to the lower band
+      {"1000000.5", "7000", "18000"},
+      {"1000000.0001", "7000", "18000"},
+      {"1000001", "7000", "18000"},
+      {"2000000", "7000", "18000"},
+      {"2000001", "11000", "22000"},
+      {"5000001", "17000", "28000"},
+      {"10000001", "23000", "34000"},
+      {"30000001", "29000", "40000"},
+      {"50000001", "43000", "54000"},
+      {"99999999", "43000", "54000"},
+      {"100000000", "43000", "54000"},
+      {"100000000.0001", "56000", "56000"},
+      {"100000001", "56000", "56000"},
+      {"150000000", "56000", "56000"},
+      {"150000001", "69000", "69000"},
+      {"299999999", "95000", "95000"},
+      {"300000000", "95000", "95000"},
+      {"300000001", "106000", "106000"},
+      {"350000001", "117000", "117000"},
+      {"999999999", "249000", "249000"},
+      {"1000000000", "249000", "249000"},
+      {"1000000001", "257000", "257000"},
+      {"1050000001", "265000", "265000"},
+      {"10000000000", "1689000", "1689000"},
+      {"99999999999", "16089000", "16089000"},
+  };
+  for (const Case& c : cases) {
+    const NotarialDeedResult r = NotarialDeedFees(M(c.value));
+    EXPECT_EQ(PlainDecimal(r.contract), c.contract) << c.value;
+    EXPECT_EQ(PlainDecimal(r.will), c.will) << c.value;
+  }
+}
+
+}  // namespace
+}  // namespace ranvelo

@@ -1,0 +1,91 @@
+#include "fees/stamp.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "money/money_text.h"
+#include "test_money.h"
+
+namespace ranvelo {
+namespace {
+
+using testing_support::M;
+
+struct StampCase {
+  const char* amount;
+  std::array<const char*, 6> fees;  // complaint, appeal, final appeal, payment order, lease, concil.
+};
+
+// Amounts just below, at and above each bound of the schedule.
+const std::vector<StampCase> kCases = {
+    {"0", {"0", "0", "0", "0", "0", "0"}},
+    {"1", {"1000", "1500", "2000", "500", "400", "500"}},
+    {"100000", {"1000", "1500", "2000", "500", "400", "500"}},
+    {"100000.0001", {"2000", "3000", "4000", "1000", "800", "1000"}},
+    {"100001", {"2000", "3000", "4000", "1000", "800", "1000"}},
+    {"990000", {"10000", "15000", "20000", "5000", "4000", "5000"}},
+    {"990001", {"10000", "15000", "20000", "5000", "4000", "5000"}},
+    {"1000000", {"10000", "15000", "20000", "5000", "4000", "5000"}},
+    {"1000001", {"11000", "16500", "22000", "5500", "4400", "5500"}},
+    {"1200000", {"11000", "16500", "22000", "5500", "4400", "5500"}},
+    {"1200001", {"12000", "18000", "24000", "6000", "4800", "6000"}},
+    {"1234567", {"12000", "18000", "24000", "6000", "4800", "6000"}},
+    {"4990001", {"30000", "45000", "60000", "15000", "12000", "15000"}},
+    {"5000000", {"30000", "45000", "60000", "15000", "12000", "15000"}},
+    {"5000001", {"32000", "48000", "64000", "16000", "12800", "16000"}},
+    {"10000000", {"50000", "75000", "100000", "25000", "20000", "25000"}},
+    {"10000001", {"53000", "79500", "106000", "26500", "21200", "26200"}},
+    {"123456789", {"392000", "588000", "784000", "196000", "156800", "161800"}},
+    {"1000000000", {"3020000", "4530000", "6040000", "1510000", "1208000", "1213000"}},
+    {"1000000001", {"3030000", "4545000", "6060000", "1515000", "1212000", "1217000"}},
+    {"5000000000", {"11020000", "16530000", "22040000", "5510000", "4408000", "4413000"}},
+    {"5000000001", {"11030000", "16545000", "22060000", "5515000", "4412000", "4417000"}},
+    {"5010000001", {"11040000", "16560000", "22080000", "5520000", "4416000", "4421000"}},
+    {"99999999999",
+     {"106020000", "159030000", "212040000", "53010000", "42408000", "42413000"}},
+};
+
+TEST(StampFeesTest, AgreesWithTheScheduleAtEveryBound) {
+  for (const StampCase& c : kCases) {
+    const StampFeeResult r = StampFees(M(c.amount));
+    const std::array<Money, 6> got = {r.complaint,     r.appeal,     r.final_appeal,
+                                      r.payment_order, r.land_lease, r.conciliation};
+    for (std::size_t i = 0; i < 6; ++i) {
+      EXPECT_EQ(PlainDecimal(got[i]), c.fees[i]) << "amount " << c.amount << ", result " << i;
+    }
+  }
+}
+
+// The fee of an amount in bracket i is the fee at the end of bracket i - 1 plus the band's
+// amount per step for each started step of the excess: an independent way to the same results.
+TEST(StampFeesTest, AgreesWithTheBracketFormOnAGridOfAmounts) {
+  struct Bracket {
+    int64_t over, step, complaint_before, per_step;
+  };
+  const Bracket brackets[] = {{0, 100'000, 0, 1'000},
+                              {1'000'000, 200'000, 10'000, 1'000},
+                              {5'000'000, 500'000, 30'000, 2'000},
+                              {10'000'000, 1'000'000, 50'000, 3'000},
+                              {1'000'000'000, 5'000'000, 3'020'000, 10'000},
+                              {5'000'000'000, 10'000'000, 11'020'000, 10'000}};
+  for (int64_t yen = 1; yen < 99'999'999'999; yen = yen * 3 / 2 + 7) {
+    const Bracket* b = &brackets[0];
+    for (const Bracket& candidate : brackets) {
+      if (yen > candidate.over) b = &candidate;
+    }
+    const int64_t steps = (yen - b->over + b->step - 1) / b->step;
+    const int64_t expected = b->complaint_before + b->per_step * steps;
+    EXPECT_EQ(StampFees(Money::Yen(yen)).complaint, Money::Yen(expected)) << yen;
+  }
+}
+
+TEST(StampFeesTest, NegativeAmountIsChargedAsZero) {
+  const StampFeeResult r = StampFees(M("-5"));
+  EXPECT_EQ(r.complaint, Money());
+  EXPECT_EQ(r.conciliation, Money());
+}
+
+}  // namespace
+}  // namespace ranvelo
