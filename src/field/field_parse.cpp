@@ -1,0 +1,117 @@
+#include "field/field_parse.h"
+
+#include <charconv>
+#include <string>
+#include <limits>
+
+namespace ranvelo {
+namespace {
+
+// Decodes UTF-8; a malformed sequence becomes U+FFFD, which no rule accepts.
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > s.size()) {
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    char32_t code = length == 1 ? c : c & (0x7F >> length);
+    bool valid = true;
+    for (int k = 1; k < length; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 0x2) valid = false;
+      code = (code << 6) | (cc & 0x3F);
+    }
+    out.push_back(valid ? code : U'\uFFFD');
+    i += valid ? static_cast<std::size_t>(length) : 1;
+  }
+  return out;
+}
+
+bool IsYenSign(char32_t c) {
+  // The yen sign of the Japanese character set is the byte of the backslash.
+  return c == U'\\' || c == U'\u00A5' || c == U'\uFFE5';
+}
+
+}  // namespace
+
+long double ReadNumberText(std::string_view text, char32_t leading_char) {
+  // 1. Empty text gives 0.
+  if (text.empty()) return 0;
+
+  // 2. Full-width forms U+FF01..U+FF5E to ASCII (the full-width yen sign stays a yen sign).
+  std::u32string s = DecodeUtf8(text);
+  for (char32_t& c : s) {
+    if (c >= U'\uFF01' && c <= U'\uFF5E') c = c - 0xFF01 + 0x21;
+  }
+
+  // 3. A leading "$" or yen sign, or the field's own leading character, is dropped.
+  if (!s.empty()) {
+    const bool drop = leading_char != U' ' ? s.front() == leading_char
+                                           : s.front() == U'$' || IsYenSign(s.front());
+    if (drop) s.erase(0, 1);
+  }
+
+  // 4. Only digits, signs, the point and commas; commas only where they group in threes.
+  std::string ascii;
+  for (char32_t c : s) {
+    const bool allowed = (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'.' || c == U',';
+    if (!allowed) return 0;
+    ascii.push_back(static_cast<char>(c));
+  }
+  if (ascii.find(',') != std::string::npos) {
+    // Positions count from 1; P is the point's, or one past the end.
+    const std::size_t dot = ascii.find('.');
+    const long p = dot == std::string::npos ? static_cast<long>(ascii.size()) + 1
+                                            : static_cast<long>(dot) + 1;
+    long commas = 0;
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+      if (ascii[i] != ',') continue;
+      const long j = static_cast<long>(i) + 1;
+      if (j >= p || j == 1 || (p - j) % 4 != 0) return 0;
+      ++commas;
+    }
+    if (commas != (p - commas - 2) / 3) return 0;
+  }
+
+  // 5. Without the commas: an optional sign, digits, an optional point with digits.
+  std::string number;
+  for (char c : ascii) {
+    if (c != ',') number.push_back(c);
+  }
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+  const std::size_t digits_start = i;
+  bool any_digit = false;
+  bool point = false;
+  for (; i < number.size(); ++i) {
+    if (number[i] >= '0' && number[i] <= '9') {
+      any_digit = true;
+    } else if (number[i] == '.' && !point) {
+      point = true;
+    } else {
+      return 0;
+    }
+  }
+  if (!any_digit) return 0;
+  long double value = 0;
+  // from_chars is locale-free; an amount beyond the format's range reads as its largest
+  // value, which the field then caps.
+  const auto result = std::from_chars(number.data() + digits_start, number.data() + number.size(),
+                                      value, std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Too large if a nonzero digit stands before the point; otherwise too small to matter.
+    const std::size_t end = number.find('.');
+    const bool large = number.find_first_of("123456789", digits_start) < end;
+    value = large ? std::numeric_limits<long double>::max() : 0;
+  } else if (result.ec != std::errc()) {
+    return 0;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace ranvelo

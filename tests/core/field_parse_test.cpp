@@ -1,0 +1,57 @@
+#include "field/field_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ranvelo {
+namespace {
+
+TEST(ReadNumberTextTest, ReadsPastedText) {
+  const std::vector<std::pair<std::string, long double>> cases = {
+      {"", 0},
+      {"1,234,567", 1234567},
+      {"1234567", 1234567},
+      {"123456789012", 123456789012.0L},  // the field caps it afterwards
+      {"-500", -500},
+      {"+7", 7},
+      {"2.5", 2.5L},
+      {"1,234.5", 1234.5L},
+      {"0.1", 0.1L},  // the nearest extended number, as the field holds it
+      {"１２３", 123},
+      {"１，２３４", 1234},
+      {"\\5,000", 5000},       // the yen sign of the Japanese character set
+      {"¥5,000", 5000},
+      {"￥5,000", 5000},
+      {"$5,000", 5000},
+      {"-1,234", -1234},
+      {"5.", 5},
+      {".5", 0.5L},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(ReadNumberText(text), value) << text;
+  }
+}
+
+TEST(ReadNumberTextTest, AnythingElseReadsZero) {
+  for (const char* text : {"1234,567", "12,34", ",123", "1,23,456", "1,234,", "1,234.5,6",
+                           "abc", "12a", "1e5", "-", "+", ".", "1.2.3", "1-2", "--5", "$$5",
+                           "5$", " 5", "５円", "五", "1\xff"}) {
+    EXPECT_EQ(ReadNumberText(text), 0) << text;
+  }
+}
+
+TEST(ReadNumberTextTest, AFieldsOwnLeadingCharacterReplacesTheCurrencySigns) {
+  EXPECT_EQ(ReadNumberText("#12", U'#'), 12);
+  EXPECT_EQ(ReadNumberText("$12", U'#'), 0);
+}
+
+TEST(ReadNumberTextTest, HugeAndTinyNumbersStayFinite) {
+  const std::string huge(5000, '9');
+  EXPECT_GT(ReadNumberText(huge), 1e4000L);
+  EXPECT_EQ(ReadNumberText("0." + std::string(6000, '0') + "1"), 0);
+}
+
+}  // namespace
+}  // namespace ranvelo
