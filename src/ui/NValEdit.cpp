@@ -1,0 +1,247 @@
+#include "ui/NValEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include "field/field_parse.h"
+
+namespace {
+
+bool FromKeyboard(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
+
+TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent), m_minusColor(palette().color(QPalette::Text)) {
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setAcceptDrops(false);
+  setDragEnabled(false);
+  setReadOnly(false);
+  refresh();
+}
+
+void TNValEdit::setValue(long double value) {
+  m_entry.setValue(value);
+  refresh();
+}
+
+void TNValEdit::setMaxDigits(int digits) {
+  changeSettings([digits](ranvelo::FieldSettings& s) { s.max_digits = digits; });
+}
+void TNValEdit::setFixDecimal(int decimals) {
+  changeSettings([decimals](ranvelo::FieldSettings& s) { s.fix_decimal = decimals; });
+}
+void TNValEdit::setPrmtNegative(bool on) {
+  changeSettings([on](ranvelo::FieldSettings& s) { s.permit_negative = on; });
+}
+void TNValEdit::setZeroDisplay(bool on) {
+  changeSettings([on](ranvelo::FieldSettings& s) { s.zero_display = on; });
+}
+void TNValEdit::setPutAComma(bool on) {
+  changeSettings([on](ranvelo::FieldSettings& s) { s.put_comma = on; });
+}
+void TNValEdit::setLeadingChar(QChar c) {
+  changeSettings([c](ranvelo::FieldSettings& s) { s.leading_char = c.unicode(); });
+}
+void TNValEdit::setDelAllClear(bool on) {
+  changeSettings([on](ranvelo::FieldSettings& s) { s.del_all_clear = on; });
+}
+
+void TNValEdit::setMinusColor(const QColor& color) {
+  m_minusColor = color;
+  refresh();
+}
+
+void TNValEdit::setReadOnly(bool on) {
+  QLineEdit::setReadOnly(on);
+  // Read-only fields are outputs: the arrow pointer, not the text cursor.
+  setCursor(on ? Qt::ArrowCursor : Qt::IBeamCursor);
+  // No input method may compose text into the field; setReadOnly(false) turns it back on.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TNValEdit::setTabStop(bool on) {
+  m_tabStop = on;
+  setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TNValEdit::refresh() {
+  const QString shown = QString::fromUtf8(m_entry.text());
+  if (text() != shown) setText(shown);
+  setCursorPosition(static_cast<int>(shown.size()));
+  QPalette p = palette();
+  const bool negative = m_entry.value() < 0;
+  p.setColor(QPalette::Text, negative ? m_minusColor : QApplication::palette(this).color(QPalette::Text));
+  setPalette(p);
+}
+
+void TNValEdit::replaceValue(long double value) {
+  m_undoText = text();
+  setValue(value);
+}
+
+void TNValEdit::outcome(ranvelo::KeyOutcome result) {
+  if (result == ranvelo::KeyOutcome::kRefused) {
+    QApplication::beep();
+    emit beeped();
+  }
+  refresh();
+}
+
+void TNValEdit::typeText(const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (c < 0x20 || c == 0x7F) continue;
+    outcome(m_entry.typeChar(c, hasSelectedText()));
+  }
+}
+
+void TNValEdit::pasteValue() {
+  if (isReadOnly()) return;
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  const QString text = mime != nullptr && mime->hasText() ? mime->text() : QString();
+  replaceValue(ranvelo::ReadNumberText(text.toStdString(), m_entry.settings().leading_char));
+}
+
+void TNValEdit::cutValue() {
+  if (isReadOnly()) return;
+  if (hasSelectedText()) QApplication::clipboard()->setText(selectedText());
+  replaceValue(0);
+}
+
+void TNValEdit::deleteValue() {
+  if (isReadOnly()) return;
+  replaceValue(0);
+}
+
+void TNValEdit::undoValue() {
+  if (isReadOnly()) return;
+  // One level, as a text box's undo: back to the text before the last change, read as a number.
+  const QString before = m_undoText;
+  replaceValue(ranvelo::ReadNumberText(before.toStdString(), m_entry.settings().leading_char));
+}
+
+void TNValEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    copy();
+    return;
+  }
+  if (event->matches(QKeySequence::Paste)) return pasteValue();
+  if (event->matches(QKeySequence::Cut)) return cutValue();
+  if (event->matches(QKeySequence::Undo)) return undoValue();
+  if (event->matches(QKeySequence::SelectAll)) return selectAll();
+
+  const bool editable = !isReadOnly();
+  switch (event->key()) {
+    case Qt::Key_Backspace:
+      if (editable) outcome(m_entry.backspace(hasSelectedText()));
+      return;
+    case Qt::Key_Delete:
+      if (editable) outcome(m_entry.del(hasSelectedText()));
+      return;
+    case Qt::Key_Escape:
+      if (editable) {
+        m_entry.escape();
+        refresh();
+      }
+      return;
+    case Qt::Key_Home:
+      selectAll();
+      return;
+    case Qt::Key_Left:
+      return;  // the caret stays at the end
+    case Qt::Key_Right:
+    case Qt::Key_End:
+      QLineEdit::keyPressEvent(event);
+      return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (m_enterNext) focusNextChild();
+      return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (m_arrowNext) {
+        event->key() == Qt::Key_Up ? focusPreviousChild() : focusNextChild();
+      }
+      return;
+    default:
+      break;
+  }
+  const QString text = event->text();
+  if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (editable) typeText(text);
+    return;
+  }
+  // Other keys (function keys, shortcuts of the window) are not the field's.
+  QWidget::keyPressEvent(event);
+}
+
+void TNValEdit::inputMethodEvent(QInputMethodEvent* event) {
+  // Composition never reaches the text; a committed string counts as the same keys typed.
+  if (!isReadOnly()) typeText(event->commitString());
+  event->accept();
+}
+
+QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImEnabled) return false;
+  return QLineEdit::inputMethodQuery(query);
+}
+
+void TNValEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  m_entry.focusIn();
+  refresh();
+  if (m_autoSelect && FromKeyboard(event->reason())) selectAll();
+}
+
+void TNValEdit::focusOutEvent(QFocusEvent* event) {
+  m_entry.focusOut();
+  refresh();
+  QLineEdit::focusOutEvent(event);
+}
+
+void TNValEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) return;  // no pasting of the X11 selection as text
+  QLineEdit::mouseReleaseEvent(event);
+  if (m_afterDoubleClick) {
+    m_afterDoubleClick = false;  // the double-click's selection stays
+    return;
+  }
+  if (selectedText() != text() || text().isEmpty()) {
+    deselect();
+    setCursorPosition(static_cast<int>(text().size()));
+  }
+}
+
+void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  m_afterDoubleClick = true;
+}
+
+void TNValEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  const bool editable = !isReadOnly();
+  menu.addAction(tr("元に戻す(&U)"), this, &TNValEdit::undoValue)->setEnabled(editable);
+  menu.addSeparator();
+  menu.addAction(tr("切り取り(&T)"), this, &TNValEdit::cutValue)
+      ->setEnabled(editable && hasSelectedText());
+  menu.addAction(tr("コピー(&C)"), this, &QLineEdit::copy)->setEnabled(hasSelectedText());
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  menu.addAction(tr("貼り付け(&P)"), this, &TNValEdit::pasteValue)
+      ->setEnabled(editable && mime != nullptr && mime->hasText());
+  menu.addAction(tr("削除(&D)"), this, &TNValEdit::deleteValue)->setEnabled(editable);
+  menu.addSeparator();
+  menu.addAction(tr("すべて選択(&A)"), this, &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
+}
+
+void TNValEdit::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
+void TNValEdit::dropEvent(QDropEvent* event) { event->ignore(); }

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+#include "field/field_entry.h"
+
+class QMenu;
+
+// A one-line field that holds a number instead of text. Its `Value` is the truth; the text is
+// always made from it (grouped, rounded for display only). Keys, paste and the mouse change
+// the value by the field's own rules; refused keys beep.
+class TNValEdit : public QLineEdit {
+  Q_OBJECT
+
+public:
+  explicit TNValEdit(QWidget* parent = nullptr);
+
+  long double Value() const { return m_entry.value(); }
+  void setValue(long double value);
+
+  int MaxDigits() const { return m_entry.settings().max_digits; }
+  void setMaxDigits(int digits);
+  int FixDecimal() const { return m_entry.settings().fix_decimal; }
+  void setFixDecimal(int decimals);
+  bool PrmtNegative() const { return m_entry.settings().permit_negative; }
+  void setPrmtNegative(bool on);
+  bool ZeroDisplay() const { return m_entry.settings().zero_display; }
+  void setZeroDisplay(bool on);
+  bool PutAComma() const { return m_entry.settings().put_comma; }
+  void setPutAComma(bool on);
+  QChar LeadingChar() const { return QChar(static_cast<char16_t>(m_entry.settings().leading_char)); }
+  void setLeadingChar(QChar c);
+  bool DelAllClear() const { return m_entry.settings().del_all_clear; }
+  void setDelAllClear(bool on);
+  bool EnterNext() const { return m_enterNext; }
+  void setEnterNext(bool on) { m_enterNext = on; }
+  bool ArrowNext() const { return m_arrowNext; }
+  void setArrowNext(bool on) { m_arrowNext = on; }
+  QColor MinusColor() const { return m_minusColor; }
+  void setMinusColor(const QColor& color);
+  bool ReadOnly() const { return isReadOnly(); }
+  void setReadOnly(bool on);
+  bool AutoSelect() const { return m_autoSelect; }
+  void setAutoSelect(bool on) { m_autoSelect = on; }
+  bool TabStop() const { return m_tabStop; }
+  void setTabStop(bool on);
+
+  // Clipboard operations as the keyboard and the context menu offer them.
+  void pasteValue();
+  void cutValue();
+  void deleteValue();
+  void undoValue();
+
+signals:
+  // A key was refused; the platform's alert sound has been played.
+  void beeped();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+private:
+  template <class Change>
+  void changeSettings(Change change) {
+    ranvelo::FieldSettings settings = m_entry.settings();
+    change(settings);
+    m_entry.setSettings(settings);
+    refresh();
+  }
+  void typeText(const QString& text);
+  void outcome(ranvelo::KeyOutcome result);
+  // Shows the entry's text, the caret after its last character.
+  void refresh();
+  // Sets a value from outside, remembering the text for undo.
+  void replaceValue(long double value);
+
+  ranvelo::FieldEntry m_entry;
+  QString m_undoText;
+  QColor m_minusColor;
+  bool m_enterNext = false;
+  bool m_arrowNext = false;
+  bool m_autoSelect = true;
+  bool m_tabStop = true;
+  bool m_afterDoubleClick = false;
+};
