@@ -1,0 +1,56 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/app_context.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/help.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// Without a display Qt would abort with a message about platform plugins; say it plainly.
+bool HasDisplay() {
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+QStringList HelpFolders() {
+  const QDir dir(QCoreApplication::applicationDirPath());
+  // Beside the program (the build folder, a portable copy), then where it is installed.
+  return {dir.filePath(QStringLiteral("help")),
+          dir.filePath(QStringLiteral("../share/ranvelo/help"))};
+}
+
+QString AboutText() {
+  return QStringLiteral("作者: Ranvelo の開発者 <%1>\nホームページ: %2")
+      .arg(QStringLiteral(RANVELO_CONTACT), QStringLiteral(RANVELO_HOMEPAGE));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::fputs(
+        "ranvelo: no display to open its window on (DISPLAY is not set).\n"
+        "Start it on a virtual display instead:  xvfb-run -a ranvelo\n",
+        stderr);
+    return 1;
+  }
+  RanveloApplication app(argc, argv);
+  app.installJapaneseTranslations();
+  app.setWindowIcon(QIcon(QStringLiteral(":/pictures/ranvelo.xpm")));
+  QtDialogs dialogs;
+  app.setDialogs(&dialogs);
+  HelpSystem help(HelpFolders());
+  AppContext context{dialogs, help, AboutText(), nullptr};
+  TForm1 form(context);
+  form.show();
+  return app.exec();
+}

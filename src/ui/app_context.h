@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <memory>
+
+class Dialogs;
+class HelpSystem;
+
+// What the windows share for the whole run: the dialogs, the help viewer with the
+// application's help file, and the current printer with its settings. Passed to each window.
+struct AppContext {
+  Dialogs& dialogs;
+  HelpSystem& help;
+  QString aboutText;  // the two lines of the about box
+
+  // The platform's current printer, made on first use (querying printers takes time).
+  QPrinter& printer() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+  }
+  std::unique_ptr<QPrinter> m_printer;
+};

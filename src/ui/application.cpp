@@ -1,0 +1,43 @@
+#include "ui/application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <exception>
+
+#include "ui/dialogs.h"
+
+// The pictures are compiled into this static library; its resources must be registered.
+static void InitResources() { Q_INIT_RESOURCE(ranvelo); }
+
+RanveloApplication::RanveloApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  InitResources();
+  setApplicationName(QString::fromLatin1(kApplicationTitle));
+}
+
+bool RanveloApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    showError(QString::fromUtf8(e.what()));
+  } catch (...) {
+    showError(tr("予期しないエラーが発生しました。"));
+  }
+  return true;
+}
+
+void RanveloApplication::showError(const QString& message) {
+  if (m_dialogs != nullptr) {
+    m_dialogs->error(activeWindow(), QString::fromLatin1(kApplicationTitle), message);
+  }
+}
+
+void RanveloApplication::installJapaneseTranslations() {
+  auto* translator = new QTranslator(this);
+  if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}

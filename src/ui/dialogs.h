@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+// Every dialog and message box the windows show goes through here, so that tests can answer
+// them instead of blocking on a modal loop.
+class Dialogs {
+public:
+  virtual ~Dialogs() = default;
+
+  // The printer set-up dialog; true when the user confirmed it, its choices left in `printer`.
+  virtual bool printerSetup(QPrinter& printer, QWidget* parent) = 0;
+  // A plain message with an OK button and no icon.
+  virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
+  // The error box: error icon, OK button.
+  virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+  // A question with Yes and No; returns the button chosen (or another one when dismissed).
+  virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title,
+                                               const QString& text) = 0;
+};
+
+// The platform's standard dialogs.
+class QtDialogs : public Dialogs {
+public:
+  bool printerSetup(QPrinter& printer, QWidget* parent) override;
+  void message(QWidget* parent, const QString& title, const QString& text) override;
+  void error(QWidget* parent, const QString& title, const QString& text) override;
+  QMessageBox::StandardButton question(QWidget* parent, const QString& title,
+                                       const QString& text) override;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+
+#include "fees/attorney.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TNValEdit;
+struct AppContext;
+
+// The main window: the stamp fee and attorney fee calculators, the notes pane, and the
+// buttons for help, printing, the out-of-court window and the about box.
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+public:
+  // The client area as designed: 620 x 324 when the window opens.
+  static constexpr int kClientWidth = 620;
+  static constexpr int kOpeningClientHeight = 324;
+
+  explicit TForm1(AppContext& context, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Stamp fees: input NValEdit7, outputs NValEdit1 to NValEdit6.
+  TNValEdit *NValEdit1, *NValEdit2, *NValEdit3, *NValEdit4, *NValEdit5, *NValEdit6, *NValEdit7;
+  // Attorney fees: input NValEdit16; retainer NValEdit8 to 10, success fee NValEdit11 to 13.
+  TNValEdit *NValEdit8, *NValEdit9, *NValEdit10, *NValEdit11, *NValEdit12, *NValEdit13,
+      *NValEdit16;
+  QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8,
+      *BitBtn9, *BitBtn10, *BitBtn11, *BitBtn12, *BitBtn13, *BitBtn14;
+  QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4;
+  QPlainTextEdit* memo1;
+
+public slots:
+  void BitBtn1Click();  // stamp fees
+  void BitBtn2Click();  // litigation
+  void BitBtn3Click();  // conciliation or negotiation
+  void BitBtn4Click();  // contract conclusion
+  void BitBtn5Click();  // promissory-note litigation
+  void BitBtn6Click();  // execution proceedings
+  void BitBtn7Click();  // will execution
+  void BitBtn8Click();  // help on stamp and attorney fees
+  void BitBtn9Click();  // about
+  void BitBtn10Click(); // help on the Attorney Act and the bar's rules
+  void BitBtn11Click(); // print this window
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void buildStampGroup(QWidget* client);
+  void buildAttorneyGroup(QWidget* client);
+  void buildNotesPane(QWidget* client);
+  void wireHandlers();
+  void attorneyFees(ranvelo::AttorneyCase kind);
+  void openHelp(const QString& helpFile);
+
+  AppContext& m_context;
+  QWidget* m_client = nullptr;
+  bool m_firstShow = true;
+};
