@@ -1,7 +1,12 @@
 #pragma once
 
+class QPainter;
 class QPrinter;
 class QWidget;
+
+// Paints the window's client area with the painter at `dpiX` x `dpiY` device dots per inch,
+// one window pixel being 1/96 inch.
+void PaintWindowImage(QWidget& window, QPainter& painter, int dpiX, int dpiY);
 
 // Prints the image of a window's client area on one page: its top-left corner at the
 // printable area's, at the size it has on a 96-dpi screen, drawn at the printer's resolution

@@ -1,0 +1,62 @@
+// The help document's worked examples must agree with the calculators: a schedule changed in
+// the code and not in the help (or the other way round) fails here.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fees/calculators.h"
+#include "money/money_text.h"
+
+namespace ranvelo {
+namespace {
+
+std::string WithoutCommas(std::string s) {
+  std::erase(s, ',');
+  return s;
+}
+
+TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
+  std::ifstream in(RANVELO_HELP_DIR "/ranvelo.html");
+  ASSERT_TRUE(in) << "help document missing";
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string html = text.str();
+
+  const std::regex row(R"re(<tr class="check" data-kind="([a-z-]+)">(.*?)</tr>)re");
+  const std::regex cell(R"re(<td>([^<]*)</td>)re");
+  int rows = 0;
+  std::vector<std::string> kinds_seen;
+  for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator();
+       ++r) {
+    const std::string kind = (*r)[1];
+    const Calculator* calculator = FindCalculator(kind);
+    ASSERT_NE(calculator, nullptr) << kind;
+    const std::string cells = (*r)[2];
+    std::vector<std::string> values;
+    for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+         c != std::sregex_iterator(); ++c) {
+      values.push_back(WithoutCommas((*c)[1]));
+    }
+    ASSERT_EQ(values.size(), calculator->output_captions.size() + 1) << kind;
+    const ParsedAmount amount = ParseAmount(values[0]);
+    ASSERT_TRUE(amount.amount) << values[0];
+    const CalculatorOutputs outputs = calculator->compute(*amount.amount);
+    for (std::size_t i = 0; i < outputs.count; ++i) {
+      EXPECT_EQ(PlainDecimal(outputs.values[i]), values[i + 1])
+          << kind << " " << values[0] << " column " << i + 1;
+    }
+    if (std::find(kinds_seen.begin(), kinds_seen.end(), kind) == kinds_seen.end()) {
+      kinds_seen.push_back(kind);
+    }
+    ++rows;
+  }
+  EXPECT_GT(rows, 50);
+  EXPECT_EQ(kinds_seen.size(), Calculators().size()) << "every calculator has examples";
+}
+
+}  // namespace
+}  // namespace ranvelo

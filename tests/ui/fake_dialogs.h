@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+#include "ui/dialogs.h"
+
+// Answers every dialog at once, as a test tells it, and records what was asked, so that no
+// window test can block on a modal dialog.
+class FakeDialogs : public Dialogs {
+public:
+  bool printerSetup(QPrinter& printer, QWidget*) override {
+    ++printerSetups;
+    if (!confirmPrinter) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+    return true;
+  }
+  void message(QWidget*, const QString& title, const QString& text) override {
+    messages << title + "|" + text;
+  }
+  void error(QWidget*, const QString& title, const QString& text) override {
+    errors << title + "|" + text;
+  }
+  QMessageBox::StandardButton question(QWidget*, const QString& title,
+                                       const QString& text) override {
+    questions << title + "|" + text;
+    return answer;
+  }
+
+  bool confirmPrinter = true;
+  QString pdfPath;
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
+  int printerSetups = 0;
+  QStringList messages, errors, questions;
+};
