@@ -12,7 +12,8 @@ class HelpSystem;
 struct AppContext {
   Dialogs& dialogs;
   HelpSystem& help;
-  QString aboutText;  // the two lines of the about box
+  QString aboutText;       // the two lines of the about box
+  QString executablePath;  // the settings file is named after it and lies beside it
 
   // The platform's current printer, made on first use (querying printers takes time).
   QPrinter& printer() {

@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -20,4 +21,30 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
 QMessageBox::StandardButton QtDialogs::question(QWidget* parent, const QString& title,
                                                 const QString& text) {
   return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No);
+}
+
+namespace {
+
+QString RunTextFileDialog(QWidget* parent, const QString& fileName, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("テキストファイル(*.txt)"));
+  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  dialog.selectFile(fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+QString QtDialogs::openTextFile(QWidget* parent, const QString& fileName) {
+  return RunTextFileDialog(parent, fileName, QFileDialog::AcceptOpen);
+}
+
+QString QtDialogs::saveTextFile(QWidget* parent, const QString& fileName) {
+  return RunTextFileDialog(parent, fileName, QFileDialog::AcceptSave);
 }

@@ -21,6 +21,11 @@ public:
   // A question with Yes and No; returns the button chosen (or another one when dismissed).
   virtual QMessageBox::StandardButton question(QWidget* parent, const QString& title,
                                                const QString& text) = 0;
+  // The open and save dialogs for text files ("テキストファイル(*.txt)", default extension
+  // "txt"), showing `fileName` first. The open dialog takes only an existing file; the save
+  // dialog asks before replacing one. An empty result means the user cancelled.
+  virtual QString openTextFile(QWidget* parent, const QString& fileName) = 0;
+  virtual QString saveTextFile(QWidget* parent, const QString& fileName) = 0;
 };
 
 // The platform's standard dialogs.
@@ -31,4 +36,6 @@ public:
   void error(QWidget* parent, const QString& title, const QString& text) override;
   QMessageBox::StandardButton question(QWidget* parent, const QString& title,
                                        const QString& text) override;
+  QString openTextFile(QWidget* parent, const QString& fileName) override;
+  QString saveTextFile(QWidget* parent, const QString& fileName) override;
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +19,9 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/form_builder.h"
+#include "ui/atomic_file.h"
 #include "ui/help.h"
+#include "ui/notes_file.h"
 #include "ui/window_print.h"
 
 using form::FieldRole;
@@ -35,9 +40,25 @@ constexpr Rect kNotesAtOpening = {8, 297, 601, 19};
 
 const QString kPictures = QStringLiteral(":/pictures/");
 
+// The window's designed outer heights: at opening, the notes pane opened, and the height below
+// which a click empties the pane.
+constexpr int kOpenedNotesHeight = TForm1::ClientHeight(550);
+constexpr int kEmptyingHeight = TForm1::ClientHeight(354);
+// The notes font once the pane has been opened or a file loaded.
+constexpr int kOpenedNotesPoints = 11;
+
+const QString kSettingsSection = QStringLiteral("form");
+const QString kTopKey = QStringLiteral("form1.top");
+const QString kLeftKey = QStringLiteral("form1.left");
+constexpr int kDefaultPosition = 80;
+
+const QString kDiscardTitle = QStringLiteral("確認");
+const QString kDiscardQuestion = QStringLiteral("現在の内容を破棄します。よろしいですか");
+
 }  // namespace
 
-TForm1::TForm1(AppContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
+TForm1::TForm1(AppContext& context, QWidget* parent)
+    : QWidget(parent), IniGT1(context.executablePath), m_context(context) {
   setObjectName(QStringLiteral("TForm1"));
   setWindowTitle(QStringLiteral("Ranvelo　v1.8"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -63,6 +84,13 @@ TForm1::TForm1(AppContext& context, QWidget* parent) : QWidget(parent), m_contex
   setFixedWidth(kClientWidth);
   setMinimumHeight(0);
   resize(kClientWidth, kOpeningClientHeight);
+
+  // The settings component settles its file while the window is built; then FormCreate.
+  IniGT1.DefaultDir = ddApplication;
+  IniGT1.Loaded();
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData,
+          Qt::DirectConnection);
+  FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -146,15 +174,17 @@ void TForm1::buildNotesPane(QWidget* client) {
   p.setColor(QPalette::Text, Qt::magenta);
   memo1->setPalette(p);
   memo1->setPlainText(QStringLiteral("　Please click here"));
-  memo1->document()->setModified(false);
   memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1->setTabChangesFocus(true);
   memo1->document()->setDocumentMargin(1);
   memo1->setFrameShape(QFrame::Box);
+  // Setting the document's margin counts as a change; the pane starts unchanged.
+  memo1->document()->setModified(false);
   // The pane keeps its distances to all four edges of the client area.
   client->installEventFilter(this);
+  memo1->viewport()->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -164,6 +194,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     memo1->setGeometry(kNotesAtOpening.left, kNotesAtOpening.top,
                        m_client->width() - kNotesAtOpening.left - rightMargin,
                        std::max(0, m_client->height() - kNotesAtOpening.top - bottomMargin));
+  }
+  if (watched == memo1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    // A click: after the text box has handled the release itself.
+    const bool handled = QWidget::eventFilter(watched, event);
+    memo1Click();
+    return handled;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -188,6 +224,8 @@ void TForm1::wireHandlers() {
   connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
   connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
   connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
+  connect(BitBtn13, &QPushButton::clicked, this, &TForm1::BitBtn13Click);
+  connect(BitBtn14, &QPushButton::clicked, this, &TForm1::BitBtn14Click);
 }
 
 void TForm1::BitBtn1Click() {
@@ -239,4 +277,108 @@ void TForm1::BitBtn11Click() {
   QPrinter& printer = m_context.printer();
   if (!m_context.dialogs.printerSetup(printer, this)) return;
   PrintWindowImage(*this, printer);
+}
+
+void TForm1::openNotes() {
+  QFont font = FixedJapaneseFont(kNotesFontPixels);
+  font.setPointSize(kOpenedNotesPoints);
+  memo1->setFont(font);
+  QPalette p = memo1->palette();
+  p.setColor(QPalette::Text, Qt::black);
+  memo1->setPalette(p);
+  if (height() < kOpenedNotesHeight) resize(width(), kOpenedNotesHeight);
+}
+
+void TForm1::memo1Click() {
+  if (height() < kEmptyingHeight) {
+    memo1->setPlainText(QString());
+    memo1->document()->setModified(false);
+  }
+  openNotes();
+}
+
+bool TForm1::discardNotes() {
+  return m_context.dialogs.question(this, kDiscardTitle, kDiscardQuestion) != QMessageBox::No;
+}
+
+void TForm1::BitBtn13Click() {
+  if (memo1->document()->isModified() && !discardNotes()) return;
+  const QString path = m_context.dialogs.openTextFile(this, m_openDialogFileName);
+  if (path.isEmpty()) return;
+  m_openDialogFileName = path;
+  // A file that cannot be read throws here, before anything of the pane has changed.
+  const LoadedNotes notes = ReadNotesFile(path);
+  memo1->setPlainText(notes.text);
+  memo1->document()->setModified(false);
+  openNotes();
+  if (notes.hadInvalidBytes) {
+    m_context.dialogs.message(
+        this, QStringLiteral("Ranvelo"),
+        QStringLiteral("このファイルには Shift-JIS の文字として読めないバイトがありました。"
+                       "それらは「%1」に置き換えて表示しています。保存すると、置き換えた文字で"
+                       "書き込まれます。")
+            .arg(QChar(0xFFFD)));
+  }
+}
+
+void TForm1::BitBtn14Click() {
+  const QString path = m_context.dialogs.saveTextFile(this, m_openDialogFileName);
+  if (path.isEmpty()) return;
+  const QString text = memo1->toPlainText();
+  QByteArray bytes;
+  if (!EncodeNotes(text, bytes)) {
+    // Never replace a character silently: offer UTF-8, which holds every character.
+    const auto answer = m_context.dialogs.question(
+        this, kDiscardTitle,
+        QStringLiteral("メモに Shift-JIS で保存できない文字があります。"
+                       "UTF-8 で保存しますか？"));
+    if (answer != QMessageBox::Yes) return;
+    bytes = EncodeNotesAsUtf8(text);
+  }
+  WriteFileAtomically(path, bytes);
+  memo1->document()->setModified(false);
+}
+
+void TForm1::FormCreate() {
+  const int top = IniGT1.ReadInteger(kSettingsSection, kTopKey, kDefaultPosition);
+  const int left = IniGT1.ReadInteger(kSettingsSection, kLeftKey, kDefaultPosition);
+  move(left, top);
+}
+
+void TForm1::FormClose(TCloseAction& action) {
+  // The position first, even when the user then keeps the window open. Where the platform
+  // cannot tell a window's position (Wayland), a stored good one is not overwritten.
+  if (QGuiApplication::platformName() != QStringLiteral("wayland")) {
+    try {
+      IniGT1.WriteInteger(kSettingsSection, kTopKey, y());
+      IniGT1.WriteInteger(kSettingsSection, kLeftKey, x());
+    } catch (...) {
+      // A settings file that cannot be written costs only the position; no message.
+    }
+  }
+  if (memo1->document()->isModified() && !discardNotes()) action = caNone;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  TCloseAction action = caFree;
+  FormClose(action);
+  if (action == caNone) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
+}
+
+bool TForm1::endSessionCancelled(bool interactionAllowed) {
+  // Ending the session ends the program at once, without storing the position; but changed
+  // notes are worth a question where the session manager lets us ask one.
+  if (!memo1->document()->isModified() || !interactionAllowed) return false;
+  return !discardNotes();
+}
+
+void TForm1::commitData(QSessionManager& manager) {
+  const bool allowed = manager.allowsInteraction();
+  const bool cancel = endSessionCancelled(allowed);
+  if (allowed) manager.release();
+  if (cancel) manager.cancel();
 }

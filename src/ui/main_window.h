@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "fees/attorney.h"
+#include "ui/IniGT.h"
 
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSessionManager;
 class TNValEdit;
 struct AppContext;
 
@@ -21,6 +24,13 @@ public:
   static constexpr int kClientWidth = 620;
   static constexpr int kOpeningClientHeight = 324;
 
+  // The heights the window's design names are outer heights on a platform whose title bar
+  // and frame take 27 pixels; the client area is what this window keeps of them.
+  static constexpr int ClientHeight(int outerHeight) { return outerHeight - 27; }
+
+  // What FormClose may do with the closing.
+  enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
   explicit TForm1(AppContext& context, QWidget* parent = nullptr);
   ~TForm1() override;
 
@@ -33,6 +43,7 @@ public:
       *BitBtn9, *BitBtn10, *BitBtn11, *BitBtn12, *BitBtn13, *BitBtn14;
   QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4;
   QPlainTextEdit* memo1;
+  TIniGT IniGT1;
 
 public slots:
   void BitBtn1Click();  // stamp fees
@@ -46,9 +57,22 @@ public slots:
   void BitBtn9Click();  // about
   void BitBtn10Click(); // help on the Attorney Act and the bar's rules
   void BitBtn11Click(); // print this window
+  void BitBtn13Click(); // open a text file into the notes
+  void BitBtn14Click(); // save the notes to a text file
+  void memo1Click();
+  void FormCreate();
+  void FormClose(TCloseAction& action);
+
+  // The operating system ends the session: true when the user wants it cancelled to keep
+  // changed notes. The position is not stored.
+  bool endSessionCancelled(bool interactionAllowed);
+
+  // The name the open dialog last chose ("*.txt" until a file is chosen).
+  QString openDialogFileName() const { return m_openDialogFileName; }
 
 protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,8 +82,13 @@ private:
   void wireHandlers();
   void attorneyFees(ranvelo::AttorneyCase kind);
   void openHelp(const QString& helpFile);
+  // The discard question; false only when the user answers No.
+  bool discardNotes();
+  void openNotes();
+  void commitData(QSessionManager& manager);
 
   AppContext& m_context;
   QWidget* m_client = nullptr;
   bool m_firstShow = true;
+  QString m_openDialogFileName = QStringLiteral("*.txt");
 };

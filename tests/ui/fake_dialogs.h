@@ -29,7 +29,18 @@ public:
     return answer;
   }
 
+  QString openTextFile(QWidget*, const QString& fileName) override {
+    proposedOpenNames << fileName;
+    return openAnswer;
+  }
+  QString saveTextFile(QWidget*, const QString& fileName) override {
+    proposedSaveNames << fileName;
+    return saveAnswer;
+  }
+
   bool confirmPrinter = true;
+  QString openAnswer, saveAnswer;  // empty: the user cancels
+  QStringList proposedOpenNames, proposedSaveNames;
   QString pdfPath;
   QMessageBox::StandardButton answer = QMessageBox::Yes;
   int printerSetups = 0;

@@ -28,7 +28,7 @@ private slots:
     QFile::remove(m_dialogs->pdfPath);
     static_cast<RanveloApplication*>(qApp)->setDialogs(m_dialogs);
     m_help = new HelpSystem({QStringLiteral(RANVELO_HELP_DIR)});
-    m_context = new AppContext{*m_dialogs, *m_help, QStringLiteral("line one\nline two"), nullptr};
+    m_context = new AppContext{*m_dialogs, *m_help, QStringLiteral("line one\nline two"), m_dir.filePath("ranvelo"), nullptr};
     m_form = new TForm1(*m_context);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -54,6 +54,7 @@ private slots:
     }
     QCOMPARE(m_form->memo1->toPlainText(), QStringLiteral("　Please click here"));
     QVERIFY(m_form->memo1->hasFocus());
+    QVERIFY(!m_form->memo1->document()->isModified());
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Ranvelo　v1.8"));
     QCOMPARE(m_form->width(), TForm1::kClientWidth);
     QCOMPARE(m_form->height(), TForm1::kOpeningClientHeight);

@@ -1,0 +1,60 @@
+#include "ui/IniGT.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <limits>
+
+#include "ini/ini_file.h"
+#include "ui/atomic_file.h"
+
+TIniGT::TIniGT(QString executablePath) : m_executablePath(std::move(executablePath)) {}
+
+void TIniGT::Loaded() {
+  const QFileInfo executable(m_executablePath);
+  const QString name = FileName.isEmpty()
+                           ? QString::fromStdString(ranvelo::IniFileName(executable.fileName().toStdString()))
+                           : FileName;
+  if (name.contains(QLatin1Char('/')) || DefaultDir == ddNone) {
+    m_path = name;
+    return;
+  }
+  QString folder;
+  if (DefaultDir == ddWindows) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  } else if (QFileInfo(executable.absolutePath()).isWritable()) {
+    // A portable copy or the build folder keeps its settings beside it.
+    folder = executable.absolutePath();
+  } else {
+    // An installed program's folder is not the user's to write.
+    folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  }
+  m_path = QDir(folder).filePath(name);
+}
+
+int TIniGT::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+  QFile file(m_path);
+  if (!file.open(QIODevice::ReadOnly)) return defaultValue;
+  const QByteArray bytes = file.readAll();
+  const ranvelo::IniDocument ini(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const auto text = ini.Get(section.toStdString(), key.toStdString());
+  if (!text) return defaultValue;
+  const auto value = ranvelo::ParseIniInteger(*text);
+  if (!value || *value > std::numeric_limits<int>::max() || *value < std::numeric_limits<int>::min()) {
+    return defaultValue;
+  }
+  return static_cast<int>(*value);
+}
+
+void TIniGT::WriteInteger(const QString& section, const QString& key, int value) {
+  QByteArray bytes;
+  QFile file(m_path);
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  file.close();
+  ranvelo::IniDocument ini(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  ini.Set(section.toStdString(), key.toStdString(), std::to_string(value));
+  const std::string out = ini.Bytes();
+  QDir().mkpath(QFileInfo(m_path).absolutePath());
+  WriteFileAtomically(m_path, QByteArray(out.data(), static_cast<qsizetype>(out.size())));
+}

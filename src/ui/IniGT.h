@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// Where a settings file named without a folder lies.
+enum TDefaultDir {
+  ddApplication,  // beside the executable (or the user's settings folder, below)
+  ddWindows,      // the system's settings folder
+  ddNone,         // the name as it is
+};
+
+// How text values are quoted; the program stores only whole numbers, which it does not touch.
+enum TFence { fnNone, fnSingleQuote, fnDoubleQuote };
+
+// The settings component: settles the settings file's name and folder, and reads and writes
+// whole numbers in it by section and key.
+class TIniGT {
+public:
+  // `executablePath` is the program's own file; the settings file is named after it.
+  explicit TIniGT(QString executablePath);
+
+  TDefaultDir DefaultDir = ddApplication;
+  QString FileName;  // empty: made from the executable's name
+  TFence Fence = fnNone;
+
+  // Settles the file's path from the settings above; the file is not opened here.
+  void Loaded();
+  QString path() const { return m_path; }
+
+  // The stored value, or `defaultValue` when the file, section or key is missing or the
+  // value is not a whole number.
+  int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+  // Stores the value, creating the file, section or key as needed; the write is atomic.
+  // Throws std::runtime_error when it fails.
+  void WriteInteger(const QString& section, const QString& key, int value);
+
+private:
+  QString m_executablePath;
+  QString m_path;
+};
