@@ -1,5 +1,7 @@
 #include "ui/form_builder.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +47,18 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, 
   label->setObjectName(QString::fromLatin1(name));
   label->move(left, top);
   label->adjustSize();
+  return label;
+}
+
+QLabel* FittedLabel(QWidget* parent, const char* name, const QString& text, Rect r) {
+  QLabel* label = Label(parent, name, text, r.left, r.top);
+  const int natural = label->fontMetrics().horizontalAdvance(text);
+  if (natural > r.width) {
+    QFont font = label->font();
+    font.setStretch(std::max(50, r.width * 100 / natural));
+    label->setFont(font);
+    label->adjustSize();
+  }
   return label;
 }
 

@@ -25,6 +25,9 @@ QWidget* MakeScrollingClient(QWidget* window, QSize minimum);
 QGroupBox* Group(QWidget* parent, const char* name, const QString& title, Rect r);
 // A label sized to its text, so that no font cuts it.
 QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top);
+// A label that must keep within its designed width (its spaces line up amounts): where the
+// substitute font draws the text wider than the designed font would, it is narrowed to fit.
+QLabel* FittedLabel(QWidget* parent, const char* name, const QString& text, Rect r);
 // A button with a caption; only tab stops take the focus by the Tab key.
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Rect r,
                     bool tabStop = false);

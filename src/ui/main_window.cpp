@@ -22,6 +22,8 @@
 #include "ui/atomic_file.h"
 #include "ui/help.h"
 #include "ui/notes_file.h"
+#include "ui/sonota.h"
+#include "ui/tab_cycle.h"
 #include "ui/window_print.h"
 
 using form::FieldRole;
@@ -224,6 +226,7 @@ void TForm1::wireHandlers() {
   connect(BitBtn9, &QPushButton::clicked, this, &TForm1::BitBtn9Click);
   connect(BitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
   connect(BitBtn11, &QPushButton::clicked, this, &TForm1::BitBtn11Click);
+  connect(BitBtn12, &QPushButton::clicked, this, &TForm1::BitBtn12Click);
   connect(BitBtn13, &QPushButton::clicked, this, &TForm1::BitBtn13Click);
   connect(BitBtn14, &QPushButton::clicked, this, &TForm1::BitBtn14Click);
 }
@@ -271,6 +274,13 @@ void TForm1::BitBtn10Click() { openHelp(QStringLiteral("弁護士法.hlp")); }
 
 void TForm1::BitBtn9Click() {
   m_context.dialogs.message(this, QStringLiteral("Ranvelo"), m_context.aboutText);
+}
+
+void TForm1::BitBtn12Click() {
+  // Owned by this window, which destroys any still open when it goes.
+  auto* window = new TForm2(m_context, this);
+  window->show();
+  window->activateWindow();
 }
 
 void TForm1::BitBtn11Click() {
@@ -381,4 +391,8 @@ void TForm1::commitData(QSessionManager& manager) {
   const bool cancel = endSessionCancelled(allowed);
   if (allowed) manager.release();
   if (cancel) manager.cancel();
+}
+
+bool TForm1::focusNextPrevChild(bool next) {
+  return CycleFocus({memo1, NValEdit16, BitBtn14, BitBtn13, NValEdit7}, next);
 }

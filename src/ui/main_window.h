@@ -57,6 +57,7 @@ public slots:
   void BitBtn9Click();  // about
   void BitBtn10Click(); // help on the Attorney Act and the bar's rules
   void BitBtn11Click(); // print this window
+  void BitBtn12Click(); // open one more out-of-court window
   void BitBtn13Click(); // open a text file into the notes
   void BitBtn14Click(); // save the notes to a text file
   void memo1Click();
@@ -71,6 +72,7 @@ public slots:
   QString openDialogFileName() const { return m_openDialogFileName; }
 
 protected:
+  bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,9 @@
 // window test can block on a modal dialog.
 class FakeDialogs : public Dialogs {
 public:
-  bool printerSetup(QPrinter& printer, QWidget*) override {
+  bool printerSetup(QPrinter& printer, QWidget* parent) override {
     ++printerSetups;
+    printerParents << parent;
     if (!confirmPrinter) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfPath);
@@ -44,5 +46,6 @@ public:
   QString pdfPath;
   QMessageBox::StandardButton answer = QMessageBox::Yes;
   int printerSetups = 0;
+  QList<QWidget*> printerParents;
   QStringList messages, errors, questions;
 };
