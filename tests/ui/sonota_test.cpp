@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QPointer>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
