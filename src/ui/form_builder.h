@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSize>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
@@ -41,5 +43,10 @@ enum class FieldRole { kInput, kOutput };
 // of whole yen, no sign, Delete clears, Enter moves on; outputs are read-only without a tab
 // stop. Further settings are the caller's.
 TNValEdit* Field(QWidget* parent, const char* name, Rect r, FieldRole role);
+
+// The captions of a calculator's output fields, as the batch calculator names its columns.
+QStringList OutputCaptions(const char* calculator);
+// Gives each field the accessible name at the same place in `names`.
+void NameFields(const QList<TNValEdit*>& fields, const QStringList& names);
 
 }  // namespace form

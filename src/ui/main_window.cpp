@@ -77,6 +77,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   buildNotesPane(m_client);
   wireHandlers();
 
+  nameForAssistiveTechnology();
+
   // Only these take the focus by Tab, in this order and round again.
   setTabOrder(memo1, NValEdit16);
   setTabOrder(NValEdit16, BitBtn14);
@@ -229,6 +231,25 @@ void TForm1::wireHandlers() {
   connect(BitBtn12, &QPushButton::clicked, this, &TForm1::BitBtn12Click);
   connect(BitBtn13, &QPushButton::clicked, this, &TForm1::BitBtn13Click);
   connect(BitBtn14, &QPushButton::clicked, this, &TForm1::BitBtn14Click);
+}
+
+void TForm1::nameForAssistiveTechnology() {
+  // Fields are named by their captions (the batch calculator's column names); picture
+  // buttons by what they do.
+  form::NameFields({NValEdit7}, {QStringLiteral("訴訟物の価格")});
+  form::NameFields({NValEdit1, NValEdit2, NValEdit3, NValEdit4, NValEdit5, NValEdit6},
+             form::OutputCaptions("stamp"));
+  form::NameFields({NValEdit16}, {QStringLiteral("経済的利益の金額")});
+  form::NameFields({NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12, NValEdit13},
+             form::OutputCaptions("litigation"));
+  BitBtn8->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));
+  BitBtn10->setAccessibleName(QStringLiteral("ヘルプ（弁護士法、弁護士倫理、弁護士報酬会規）"));
+  BitBtn12->setAccessibleName(QStringLiteral("裁判外手続の画面を開く"));
+  BitBtn11->setAccessibleName(QStringLiteral("この画面を印刷"));
+  BitBtn9->setAccessibleName(QStringLiteral("Ranvelo について"));
+  BitBtn13->setAccessibleName(QStringLiteral("メモをファイルから開く"));
+  BitBtn14->setAccessibleName(QStringLiteral("メモをファイルに保存"));
+  memo1->setAccessibleName(QStringLiteral("メモ"));
 }
 
 void TForm1::BitBtn1Click() {

@@ -82,6 +82,7 @@ private:
   void buildAttorneyGroup(QWidget* client);
   void buildNotesPane(QWidget* client);
   void wireHandlers();
+  void nameForAssistiveTechnology();
   void attorneyFees(ranvelo::AttorneyCase kind);
   void openHelp(const QString& helpFile);
   // The discard question; false only when the user answers No.

@@ -60,6 +60,18 @@ TForm2::TForm2(AppContext& context, QWidget* owner) : QWidget(owner, Qt::Window)
   connect(BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
   connect(BitBtn6, &QPushButton::clicked, this, &TForm2::BitBtn6Click);
 
+  form::NameFields({NValEdit1, NValEdit5, NValEdit15, NValEdit18},
+                   {QStringLiteral("請求する価額"), QStringLiteral("あっせん・仲裁センター 解決額"),
+                    QStringLiteral("工業所有権仲裁センター 解決額"), QStringLiteral("目的の価額")});
+  form::NameFields({NValEdit2, NValEdit3, NValEdit4}, form::OutputCaptions("construction"));
+  form::NameFields({NValEdit6, NValEdit7, NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12,
+                    NValEdit13, NValEdit14},
+                   form::OutputCaptions("bar-centre"));
+  form::NameFields({NValEdit16, NValEdit17}, form::OutputCaptions("industrial"));
+  form::NameFields({NValEdit19, NValEdit20}, form::OutputCaptions("notarial"));
+  BitBtn4->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));
+  BitBtn3->setAccessibleName(QStringLiteral("この画面を印刷"));
+
   // Tab visits the four inputs and the last two calculate buttons, and round again.
   setTabOrder(NValEdit1, NValEdit5);
   setTabOrder(NValEdit5, NValEdit15);

@@ -243,6 +243,16 @@ private slots:
     QCOMPARE(m_form->BitBtn12->toolTip(), QStringLiteral("あっせん、仲裁"));
   }
 
+  void everyFieldAndPictureButtonHasAnAccessibleName() {
+    for (TNValEdit* f : m_form->findChildren<TNValEdit*>()) {
+      QVERIFY2(!f->accessibleName().isEmpty(), qPrintable(f->objectName()));
+    }
+    for (QPushButton* b : m_form->findChildren<QPushButton*>()) {
+      QVERIFY2(!b->accessibleName().isEmpty() || !b->text().isEmpty(), qPrintable(b->objectName()));
+    }
+    QCOMPARE(m_form->NValEdit9->accessibleName(), QStringLiteral("着手金 標準額"));
+  }
+
   void theNotesPaneFollowsTheHeight() {
     const int before = m_form->memo1->height();
     m_form->resize(m_form->width(), TForm1::kOpeningClientHeight + 199);

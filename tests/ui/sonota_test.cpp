@@ -207,6 +207,14 @@ private slots:
     QVERIFY(m_harness->help.viewer()->currentDocument().endsWith("ranvelo.html"));
   }
 
+  void everyFieldHasAnAccessibleName() {
+    TForm2* w = Open();
+    for (TNValEdit* f : w->findChildren<TNValEdit*>()) {
+      QVERIFY2(!f->accessibleName().isEmpty(), qPrintable(f->objectName()));
+    }
+    QCOMPARE(w->NValEdit11->accessibleName(), QStringLiteral("第一東京弁護士会 成約手数料（合計）"));
+  }
+
   void theFeeLabelsKeepTheirDesignedWidth() {
     TForm2* w = Open();
     for (const char* name : {"Label14", "Label16", "Label17"}) {
