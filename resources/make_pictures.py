@@ -227,6 +227,24 @@ def icon():
     c.write("ranvelo", COLOURS)
 
 
+APP_ID = "org.ranvelo.Ranvelo"
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def icon_pngs():
+    """The program's icon for the desktop's icon theme, scaled without smoothing."""
+    import subprocess
+    source = os.path.join(HERE, "pictures", "ranvelo.xpm")
+    for size in ICON_SIZES:
+        folder = os.path.join(HERE, "icons", "hicolor", "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        target = os.path.join(folder, APP_ID + ".png")
+        # The key colour (the bottom-left pixel) is transparent in the theme icon too.
+        subprocess.run(["/usr/bin/convert", source, "-transparent", COLOURS["t"], "-filter", "point", "-resize",
+                        "%dx%d" % (size, size), "-strip", target], check=True)
+
+
 if __name__ == "__main__":
     for draw in (stamp, badge, handshake, printer, portrait, folder, floppy, icon):
         draw()
+    icon_pngs()

@@ -23,11 +23,12 @@ void TIniGT::Loaded() {
   QString folder;
   if (DefaultDir == ddWindows) {
     folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  } else if (QFileInfo(executable.absolutePath()).isWritable()) {
-    // A portable copy or the build folder keeps its settings beside it.
+  } else if (QFileInfo(executable.absolutePath()).isWritable() &&
+             executable.absolutePath() != QStringLiteral(RANVELO_INSTALLED_BINDIR)) {
+    // A portable copy or the build folder keeps its settings beside it; the installed program's
+    // folder is never the place, even for a user (root) who could write there.
     folder = executable.absolutePath();
   } else {
-    // An installed program's folder is not the user's to write.
     folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   }
   m_path = QDir(folder).filePath(name);
