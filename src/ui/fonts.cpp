@@ -1,12 +1,22 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
 
-QFont Font(const QStringList& families, int pixelSize) {
-  QFont font;
-  font.setFamilies(families);
+// The first of the candidates that is installed. Asking for a missing family by name makes
+// Qt sort all fonts for a substitute, which costs more start-up time than the window itself;
+// so the family is settled once, and fonts are then made from its name alone.
+QString InstalledFamily(const QStringList& candidates) {
+  for (const QString& family : candidates) {
+    if (QFontDatabase::hasFamily(family)) return family;
+  }
+  return candidates.last();
+}
+
+QFont Font(const QString& family, int pixelSize) {
+  QFont font(family);
   font.setPixelSize(pixelSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
@@ -15,15 +25,17 @@ QFont Font(const QStringList& families, int pixelSize) {
 }  // namespace
 
 QFont ProportionalJapaneseFont(int pixelSize) {
-  return Font({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-               QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")},
-              pixelSize);
+  static const QString family =
+      InstalledFamily({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                       QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  return Font(family, pixelSize);
 }
 
 QFont FixedJapaneseFont(int pixelSize) {
-  QFont font = Font({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                     QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")},
-                    pixelSize);
+  static const QString family =
+      InstalledFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                       QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+  QFont font = Font(family, pixelSize);
   font.setFixedPitch(true);
   return font;
 }
