@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "form_harness.h"
+#include "textfile/notes_codec.h"
 
 namespace {
 
@@ -181,6 +182,43 @@ private slots:
     QTest::mouseClick(f.BitBtn14, Qt::LeftButton);
     QCOMPARE(m_harness->dialogs.errors.size(), 1);
     QVERIFY(f.memo1->document()->isModified());
+  }
+
+  void aLargeFileIsSavedBackUnchanged() {
+    // 50 MiB of Shift-JIS lines with CR LF: loaded, then saved, byte for byte the same.
+    QByteArray line = QStringLiteral("訴訟物の価格 1,234,567 円／控訴 18,000 円").toUtf8();
+    const auto encoded = ranvelo::EncodeNotesCp932(std::string(line.constData(), line.size()));
+    QVERIFY(encoded.has_value());
+    QByteArray bytes;
+    const QByteArray unit = QByteArray::fromStdString(*encoded) + "\r\n";
+    const qsizetype target = 50LL * 1024 * 1024;
+    bytes.reserve(target + unit.size());
+    for (int i = 0; bytes.size() < target; ++i) bytes += unit;
+    bytes.chop(2);  // nothing after the last line
+    const QString path = m_dir->filePath("large.txt");
+    WriteAll(path, bytes);
+    m_harness->dialogs.openAnswer = path;
+    m_harness->dialogs.saveAnswer = m_dir->filePath("large-saved.txt");
+    TForm1& f = m_harness->show();
+    f.BitBtn13Click();
+    QVERIFY(m_harness->dialogs.errors.isEmpty());
+    f.BitBtn14Click();
+    QVERIFY(ReadAll(m_dir->filePath("large-saved.txt")) == bytes);
+  }
+
+  void aFileOverTheLimitIsRefused() {
+    const QString path = m_dir->filePath("huge.txt");
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QVERIFY(f.resize(64LL * 1024 * 1024 + 1));
+    }
+    m_harness->dialogs.openAnswer = path;
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY(m_harness->dialogs.errors[0].contains("64 MiB"));
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("　Please click here"));
   }
 
   void charactersOutsideShiftJisAskForUtf8() {
