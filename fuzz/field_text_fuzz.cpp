@@ -21,8 +21,9 @@ ranvelo::FieldSettings Settings(int max_digits, int fix_decimal, bool negative) 
 }
 
 void CheckShown(long double value) {
-  static const ranvelo::FieldSettings kSettings[] = {
-      Settings(11, 0, false), Settings(11, -1, false), Settings(9, -1, true), Settings(11, 2, true)};
+  static const ranvelo::FieldSettings kSettings[] = {Settings(11, 0, false),
+                                                     Settings(11, -1, false), Settings(9, -1, true),
+                                                     Settings(11, 2, true)};
   for (const ranvelo::FieldSettings& s : kSettings) {
     const ranvelo::ShownValue shown = ranvelo::ShowValue(value, s);
     int digits = 0;
@@ -30,7 +31,8 @@ void CheckShown(long double value) {
     // Rounding for display may carry into one more digit (9.99999999999 shows 10.0000000000).
     if (digits > s.max_digits + 1) std::abort();
     if (!s.permit_negative && shown.value < 0) std::abort();
-    if (std::isfinite(value) && std::fabs(shown.value) > std::pow(10.0L, s.max_digits)) std::abort();
+    if (std::isfinite(value) && std::fabs(shown.value) > std::pow(10.0L, s.max_digits))
+      std::abort();
   }
 }
 

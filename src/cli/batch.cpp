@@ -25,7 +25,8 @@ void PrintUsage(std::FILE* to) {
       "(left out with --no-header).\n"
       "KIND is one of:",
       to);
-  for (const Calculator& c : Calculators()) std::fprintf(to, " %.*s", int(c.name.size()), c.name.data());
+  for (const Calculator& c : Calculators())
+    std::fprintf(to, " %.*s", int(c.name.size()), c.name.data());
   std::fputs("\n", to);
 }
 
@@ -69,8 +70,8 @@ struct Origin {
 void Refuse(std::FILE* err, Origin origin, std::string_view text, AmountError error,
             bool truncated) {
   std::fprintf(err, "ranvelo-calc: %s %zu: %.*s: \"%.*s%s\"\n", origin.what, origin.number,
-               int(Describe(error).size()), Describe(error).data(), int(text.size()),
-               text.data(), truncated ? "..." : "");
+               int(Describe(error).size()), Describe(error).data(), int(text.size()), text.data(),
+               truncated ? "..." : "");
 }
 
 // Computes one amount text; returns false when it was refused.

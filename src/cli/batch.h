@@ -13,7 +13,6 @@ inline constexpr int kExitUsage = 2;
 
 // Runs `ranvelo-calc` with its arguments (without the program name): computes every amount
 // given as an argument, or every line of `in` when there is none, streaming in constant memory.
-int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
-             std::FILE* err);
+int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace ranvelo

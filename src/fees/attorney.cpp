@@ -7,10 +7,13 @@ namespace {
 
 constexpr Bound kAttorneyBound = Bound::kStartsUpperBand;
 
-constexpr Money Y(int64_t n) { return Money::Yen(n); }
+constexpr Money Y(int64_t n) {
+  return Money::Yen(n);
+}
 
 // A schedule from its four rates (in thousandths) and addends (in yen).
-constexpr FeeSchedule Schedule(std::array<int64_t, 4> rate_thousandths, std::array<int64_t, 4> addends) {
+constexpr FeeSchedule Schedule(std::array<int64_t, 4> rate_thousandths,
+                               std::array<int64_t, 4> addends) {
   const std::array<Money, 4> from = {Y(0), Y(3'000'000), Y(30'000'000), Y(300'000'000)};
   FeeSchedule s{};
   for (std::size_t i = 0; i < 4; ++i) {
@@ -32,14 +35,16 @@ FeeRange Reduced(Money litigation_fee, Rate fraction) {
 }  // namespace
 
 // Rates in thousandths: 80 is 8 %, 25 is 2.5 %, 3 is 0.3 %.
-constexpr FeeSchedule LitigationRetainer = Schedule({80, 50, 30, 20}, {0, 90'000, 690'000, 3'690'000});
+constexpr FeeSchedule LitigationRetainer =
+    Schedule({80, 50, 30, 20}, {0, 90'000, 690'000, 3'690'000});
 constexpr FeeSchedule LitigationSuccess =
     Schedule({160, 100, 60, 40}, {0, 180'000, 1'380'000, 7'380'000});
 constexpr FeeSchedule NoteRetainer = Schedule({40, 25, 15, 10}, {0, 45'000, 345'000, 1'845'000});
 constexpr FeeSchedule ContractRetainer = Schedule({20, 10, 5, 3}, {0, 30'000, 180'000, 780'000});
 constexpr FeeSchedule ContractSuccess = Schedule({40, 20, 10, 6}, {0, 60'000, 360'000, 1'560'000});
 // The first band is a fixed fee: rate 0, addend 300,000 yen.
-constexpr FeeSchedule WillExecution = Schedule({0, 20, 10, 5}, {300'000, 240'000, 540'000, 2'040'000});
+constexpr FeeSchedule WillExecution =
+    Schedule({0, 20, 10, 5}, {300'000, 240'000, 540'000, 2'040'000});
 
 Money ApplySchedule(const FeeSchedule& schedule, Money amount) {
   const FeeBand& band = FindBand(schedule.bands, kAttorneyBound, amount);

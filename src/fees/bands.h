@@ -20,8 +20,7 @@ template <class Band, std::size_t N>
 constexpr const Band& FindBand(const std::array<Band, N>& bands, Bound bound, Money x) {
   static_assert(N > 0);
   for (std::size_t i = N - 1; i > 0; --i) {
-    const bool inside =
-        bound == Bound::kStartsUpperBand ? x >= bands[i].from : x > bands[i].from;
+    const bool inside = bound == Bound::kStartsUpperBand ? x >= bands[i].from : x > bands[i].from;
     if (inside) return bands[i];
   }
   return bands[0];

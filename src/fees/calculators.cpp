@@ -17,8 +17,7 @@ CalculatorOutputs Of(std::initializer_list<Money> values) {
 
 CalculatorOutputs Stamp(Money a) {
   const StampFeeResult r = StampFees(a);
-  return Of({r.complaint, r.appeal, r.final_appeal, r.payment_order, r.land_lease,
-             r.conciliation});
+  return Of({r.complaint, r.appeal, r.final_appeal, r.payment_order, r.land_lease, r.conciliation});
 }
 
 template <AttorneyCase kKind>
@@ -53,16 +52,19 @@ CalculatorOutputs Notarial(Money a) {
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
                                                "支払命令", "借地非訟", "調停申立"};
-constexpr std::string_view kAttorneyCaptions[] = {
-    "着手金 －３０％",   "着手金 標準額",   "着手金 ＋３０％",
-    "成功報酬 －３０％", "成功報酬 標準額", "成功報酬 ＋３０％"};
+constexpr std::string_view kAttorneyCaptions[] = {"着手金 －３０％", "着手金 標準額",
+                                                  "着手金 ＋３０％", "成功報酬 －３０％",
+                                                  "成功報酬 標準額", "成功報酬 ＋３０％"};
 constexpr std::string_view kConstructionCaptions[] = {"あっせん", "調　　停", "仲　　裁"};
-constexpr std::string_view kBarCentreCaptions[] = {
-    "東京弁護士会 申立手数料",     "東京弁護士会 期日手数料（１回毎各自）",
-    "東京弁護士会 成約手数料（合計）",     "第一東京弁護士会 申立手数料",
-    "第一東京弁護士会 期日手数料（１回毎各自）", "第一東京弁護士会 成約手数料（合計）",
-    "第二東京弁護士会 申立手数料", "第二東京弁護士会 期日手数料（１回毎各自）",
-    "第二東京弁護士会 成約手数料（合計）"};
+constexpr std::string_view kBarCentreCaptions[] = {"東京弁護士会 申立手数料",
+                                                   "東京弁護士会 期日手数料（１回毎各自）",
+                                                   "東京弁護士会 成約手数料（合計）",
+                                                   "第一東京弁護士会 申立手数料",
+                                                   "第一東京弁護士会 期日手数料（１回毎各自）",
+                                                   "第一東京弁護士会 成約手数料（合計）",
+                                                   "第二東京弁護士会 申立手数料",
+                                                   "第二東京弁護士会 期日手数料（１回毎各自）",
+                                                   "第二東京弁護士会 成約手数料（合計）"};
 constexpr std::string_view kIndustrialCaptions[] = {"期日手数料（１回毎各自）", "成立手数料"};
 constexpr std::string_view kNotarialCaptions[] = {"契約書作成手数料", "遺言書作成手数料"};
 
@@ -84,7 +86,9 @@ constexpr Calculator kCalculators[] = {
 
 }  // namespace
 
-std::span<const Calculator> Calculators() { return kCalculators; }
+std::span<const Calculator> Calculators() {
+  return kCalculators;
+}
 
 const Calculator* FindCalculator(std::string_view name) {
   for (const Calculator& c : kCalculators) {

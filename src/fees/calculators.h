@@ -18,8 +18,8 @@ struct CalculatorOutputs {
 
 // One calculator of the program, as the batch calculator names it.
 struct Calculator {
-  std::string_view name;           // command-line name, e.g. "stamp"
-  std::string_view input_caption;  // the caption of the window's input field
+  std::string_view name;                              // command-line name, e.g. "stamp"
+  std::string_view input_caption;                     // the caption of the window's input field
   std::span<const std::string_view> output_captions;  // one per output field
   CalculatorOutputs (*compute)(Money amount);
 };

@@ -5,8 +5,12 @@
 namespace ranvelo {
 namespace {
 
-constexpr Money Y(int64_t n) { return Money::Yen(n); }
-constexpr Money C(int64_t n) { return Money::Count(n); }
+constexpr Money Y(int64_t n) {
+  return Money::Yen(n);
+}
+constexpr Money C(int64_t n) {
+  return Money::Count(n);
+}
 
 // --- Construction board: fee = addend + per unit * n, n the started 10,000-yen units.
 struct UnitBand {
@@ -58,7 +62,9 @@ Money RateFee(auto const& table, Money amount) {
   return RoundToRaw(amount * band.rate + band.addend);
 }
 
-constexpr Rate Permille(int64_t n) { return Rate{n, 1'000}; }
+constexpr Rate Permille(int64_t n) {
+  return Rate{n, 1'000};
+}
 
 // Tokyo: ">=" tests, an amount at a bound takes the upper band (5,000,000 takes 150,000).
 constexpr RateTable<5> kTokyoSettlement = {Bound::kStartsUpperBand,
@@ -148,8 +154,8 @@ NotarialDeedResult NotarialDeedFees(Money value) {
   Money contract = band.fixed;
   if (band.per_step > Money()) {
     const Money excess = value - band.from;
-    contract = contract + band.per_step * WholeSteps(RoundUpToStep(excess, kNotarialStep),
-                                                     kNotarialStep);
+    contract =
+        contract + band.per_step * WholeSteps(RoundUpToStep(excess, kNotarialStep), kNotarialStep);
   }
   const Money will = value <= kWillSurchargeLimit ? contract + kWillSurcharge : contract;
   return {contract, will};

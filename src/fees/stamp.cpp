@@ -17,8 +17,12 @@ struct StampBand {
   Money conciliation_per_step, conciliation_fixed;
 };
 
-Money C(int64_t n) { return Money::Count(n); }
-Money Y(int64_t n) { return Money::Yen(n); }
+Money C(int64_t n) {
+  return Money::Count(n);
+}
+Money Y(int64_t n) {
+  return Money::Yen(n);
+}
 
 const std::array<StampBand, 6>& Bands() {
   // Every test is "u below the next band's start": a count at a bound belongs to the upper band.

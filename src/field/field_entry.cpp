@@ -38,7 +38,9 @@ char32_t ToHalfWidth(char32_t c) {
 
 }  // namespace
 
-FieldEntry::FieldEntry(FieldSettings settings) : m_settings(settings) { setValue(0); }
+FieldEntry::FieldEntry(FieldSettings settings) : m_settings(settings) {
+  setValue(0);
+}
 
 void FieldEntry::setSettings(const FieldSettings& settings) {
   m_settings = settings;
@@ -175,9 +177,13 @@ KeyOutcome FieldEntry::del(bool selected) {
   return KeyOutcome::kTaken;
 }
 
-void FieldEntry::escape() { setValue(m_escape); }
+void FieldEntry::escape() {
+  setValue(m_escape);
+}
 
-void FieldEntry::focusIn() { m_escape = m_value; }
+void FieldEntry::focusIn() {
+  m_escape = m_value;
+}
 
 void FieldEntry::focusOut() {
   m_escape = m_value;

@@ -64,7 +64,9 @@ std::string RoundedText(long double v, int decimals) {
   return kept;
 }
 
-long double Pow10(int n) { return std::pow(10.0L, static_cast<long double>(n)); }
+long double Pow10(int n) {
+  return std::pow(10.0L, static_cast<long double>(n));
+}
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {

@@ -1,8 +1,8 @@
 #include "field/field_parse.h"
 
 #include <charconv>
-#include <string>
 #include <limits>
+#include <string>
 
 namespace ranvelo {
 namespace {
@@ -12,7 +12,11 @@ std::u32string DecodeUtf8(std::string_view s) {
   std::u32string out;
   for (std::size_t i = 0; i < s.size();) {
     const auto c = static_cast<unsigned char>(s[i]);
-    int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    int length = c < 0x80           ? 1
+                 : (c >> 5) == 0x6  ? 2
+                 : (c >> 4) == 0xE  ? 3
+                 : (c >> 3) == 0x1E ? 4
+                                    : 0;
     if (length == 0 || i + length > s.size()) {
       out.push_back(U'\uFFFD');
       ++i;
@@ -58,15 +62,16 @@ long double ReadNumberText(std::string_view text, char32_t leading_char) {
   // 4. Only digits, signs, the point and commas; commas only where they group in threes.
   std::string ascii;
   for (char32_t c : s) {
-    const bool allowed = (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'.' || c == U',';
+    const bool allowed =
+        (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'.' || c == U',';
     if (!allowed) return 0;
     ascii.push_back(static_cast<char>(c));
   }
   if (ascii.find(',') != std::string::npos) {
     // Positions count from 1; P is the point's, or one past the end.
     const std::size_t dot = ascii.find('.');
-    const long p = dot == std::string::npos ? static_cast<long>(ascii.size()) + 1
-                                            : static_cast<long>(dot) + 1;
+    const long p =
+        dot == std::string::npos ? static_cast<long>(ascii.size()) + 1 : static_cast<long>(dot) + 1;
     long commas = 0;
     for (std::size_t i = 0; i < ascii.size(); ++i) {
       if (ascii[i] != ',') continue;

@@ -16,7 +16,9 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -47,8 +49,8 @@ std::optional<std::string_view> KeyName(std::string_view line) {
 std::optional<long> ParseDigits(std::string_view digits, int base, bool negative) {
   if (digits.empty()) return std::nullopt;
   for (char c : digits) {
-    const bool ok = base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0
-                               : (c >= '0' && c <= '9');
+    const bool ok =
+        base == 16 ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (c >= '0' && c <= '9');
     if (!ok) return std::nullopt;
   }
   const std::string text(digits);
@@ -66,7 +68,8 @@ std::string IniFileName(std::string_view executable_name) {
   if (dot != std::string::npos) name.resize(dot);
   name += ".INI";
   for (char& c : name) c = Lower(c);
-  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+  if (!name.empty() && name[0] >= 'a' && name[0] <= 'z')
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
   return name;
 }
 
@@ -84,9 +87,10 @@ IniDocument::IniDocument(std::string_view bytes) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    const std::size_t end_length = bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
-    m_lines.push_back({std::string(bytes.substr(start, i - start)),
-                       std::string(bytes.substr(i, end_length))});
+    const std::size_t end_length =
+        bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+    m_lines.push_back(
+        {std::string(bytes.substr(start, i - start)), std::string(bytes.substr(i, end_length))});
     i += end_length - 1;
     start = i + 1;
   }

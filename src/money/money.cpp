@@ -6,7 +6,9 @@
 namespace ranvelo {
 namespace {
 
-[[noreturn]] void ThrowOverflow() { throw std::overflow_error("金額が範囲を超えました"); }
+[[noreturn]] void ThrowOverflow() {
+  throw std::overflow_error("金額が範囲を超えました");
+}
 
 int64_t ToRawChecked(__int128 v) {
   if (v > std::numeric_limits<int64_t>::max() || v < std::numeric_limits<int64_t>::min()) {
@@ -63,7 +65,9 @@ Money RoundToYen(const Unrounded& x) {
   return Money::FromRaw(ToRawChecked(yen * Money::kRawPerYen));
 }
 
-Money RoundToYen(Money x) { return RoundToYen(x * Rate{1, 1}); }
+Money RoundToYen(Money x) {
+  return RoundToYen(x * Rate{1, 1});
+}
 
 Money RoundUpToStep(Money x, Money s) {
   if (s.raw() <= 0) throw std::invalid_argument("step must be positive");

@@ -29,7 +29,8 @@ public:
   static constexpr Money FromRaw(int64_t raw) { return Money(raw); }
   // Whole yen; throws std::overflow_error outside the range.
   static constexpr Money Yen(int64_t yen) {
-    if (yen > kMaxWholeYen || yen < -kMaxWholeYen) throw std::overflow_error("金額が範囲を超えました");
+    if (yen > kMaxWholeYen || yen < -kMaxWholeYen)
+      throw std::overflow_error("金額が範囲を超えました");
     return Money(yen * kRawPerYen);
   }
   // A whole count, held like an amount (100 units is the Money amount 100).

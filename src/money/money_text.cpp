@@ -33,7 +33,9 @@ void ToHalfWidth(std::string_view text, std::string& out) {
   }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string_view Trim(std::string_view s) {
   const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -67,7 +69,9 @@ bool ValidIntegerPart(std::string_view s) {
   return group == 3;
 }
 
-ParsedAmount Fail(AmountError e) { return ParsedAmount{std::nullopt, e}; }
+ParsedAmount Fail(AmountError e) {
+  return ParsedAmount{std::nullopt, e};
+}
 
 }  // namespace
 
@@ -140,8 +144,8 @@ ParsedAmount ParseAmount(std::string_view text) {
   int64_t raw = yen * Money::kRawPerYen + raw_fraction;
   if (fraction.size() > kDecimals) {
     const std::string_view rest = fraction.substr(kDecimals);
-    const bool above_half =
-        rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string_view::npos);
+    const bool above_half = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) !=
+                                                                    std::string_view::npos);
     const bool exactly_half = rest[0] == '5' && !above_half;
     if (above_half || (exactly_half && raw % 2 != 0)) ++raw;
   }

@@ -13,9 +13,10 @@ TIniGT::TIniGT(QString executablePath) : m_executablePath(std::move(executablePa
 
 void TIniGT::Loaded() {
   const QFileInfo executable(m_executablePath);
-  const QString name = FileName.isEmpty()
-                           ? QString::fromStdString(ranvelo::IniFileName(executable.fileName().toStdString()))
-                           : FileName;
+  const QString name =
+      FileName.isEmpty()
+          ? QString::fromStdString(ranvelo::IniFileName(executable.fileName().toStdString()))
+          : FileName;
   if (name.contains(QLatin1Char('/')) || DefaultDir == ddNone) {
     m_path = name;
     return;
@@ -38,11 +39,13 @@ int TIniGT::ReadInteger(const QString& section, const QString& key, int defaultV
   QFile file(m_path);
   if (!file.open(QIODevice::ReadOnly)) return defaultValue;
   const QByteArray bytes = file.readAll();
-  const ranvelo::IniDocument ini(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const ranvelo::IniDocument ini(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   const auto text = ini.Get(section.toStdString(), key.toStdString());
   if (!text) return defaultValue;
   const auto value = ranvelo::ParseIniInteger(*text);
-  if (!value || *value > std::numeric_limits<int>::max() || *value < std::numeric_limits<int>::min()) {
+  if (!value || *value > std::numeric_limits<int>::max() ||
+      *value < std::numeric_limits<int>::min()) {
     return defaultValue;
   }
   return static_cast<int>(*value);
@@ -53,7 +56,8 @@ void TIniGT::WriteInteger(const QString& section, const QString& key, int value)
   QFile file(m_path);
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
   file.close();
-  ranvelo::IniDocument ini(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  ranvelo::IniDocument ini(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   ini.Set(section.toStdString(), key.toStdString(), std::to_string(value));
   const std::string out = ini.Bytes();
   QDir().mkpath(QFileInfo(m_path).absolutePath());

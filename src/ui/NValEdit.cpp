@@ -21,7 +21,8 @@ bool FromKeyboard(Qt::FocusReason reason) {
 
 }  // namespace
 
-TNValEdit::TNValEdit(QWidget* parent) : QLineEdit(parent), m_minusColor(palette().color(QPalette::Text)) {
+TNValEdit::TNValEdit(QWidget* parent)
+    : QLineEdit(parent), m_minusColor(palette().color(QPalette::Text)) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setAcceptDrops(false);
   setDragEnabled(false);
@@ -80,7 +81,8 @@ void TNValEdit::refresh() {
   setCursorPosition(static_cast<int>(shown.size()));
   QPalette p = palette();
   const bool negative = m_entry.value() < 0;
-  p.setColor(QPalette::Text, negative ? m_minusColor : QApplication::palette(this).color(QPalette::Text));
+  p.setColor(QPalette::Text,
+             negative ? m_minusColor : QApplication::palette(this).color(QPalette::Text));
   setPalette(p);
 }
 
@@ -243,5 +245,9 @@ void TNValEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(event->globalPos());
 }
 
-void TNValEdit::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
-void TNValEdit::dropEvent(QDropEvent* event) { event->ignore(); }
+void TNValEdit::dragEnterEvent(QDragEnterEvent* event) {
+  event->ignore();
+}
+void TNValEdit::dropEvent(QDropEvent* event) {
+  event->ignore();
+}

@@ -29,7 +29,9 @@ public:
   void setZeroDisplay(bool on);
   bool PutAComma() const { return m_entry.settings().put_comma; }
   void setPutAComma(bool on);
-  QChar LeadingChar() const { return QChar(static_cast<char16_t>(m_entry.settings().leading_char)); }
+  QChar LeadingChar() const {
+    return QChar(static_cast<char16_t>(m_entry.settings().leading_char));
+  }
   void setLeadingChar(QChar c);
   bool DelAllClear() const { return m_entry.settings().del_all_clear; }
   void setDelAllClear(bool on);

@@ -1,12 +1,11 @@
 #include "ui/form_builder.h"
 
-#include <algorithm>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "fees/calculators.h"
 #include "ui/NValEdit.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QSize>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 

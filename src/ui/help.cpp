@@ -30,12 +30,16 @@ void HelpViewer::showProblem(const QString& text) {
   setWindowTitle(tr("ヘルプ"));
 }
 
-QString HelpViewer::shownText() const { return m_browser->toPlainText(); }
+QString HelpViewer::shownText() const {
+  return m_browser->toPlainText();
+}
 
 HelpSystem::HelpSystem(QStringList helpFolders, QObject* parent)
     : QObject(parent), m_folders(std::move(helpFolders)) {}
 
-HelpSystem::~HelpSystem() { delete m_viewer; }
+HelpSystem::~HelpSystem() {
+  delete m_viewer;
+}
 
 QString HelpSystem::documentFor(const QString& helpFile) const {
   const QString base = QFileInfo(helpFile).completeBaseName();

@@ -1,25 +1,24 @@
 #include "ui/main_window.h"
 
-#include <algorithm>
-#include <array>
-
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QSessionManager>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSessionManager>
+#include <algorithm>
+#include <array>
 
 #include "fees/stamp.h"
 #include "money/money.h"
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
+#include "ui/atomic_file.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/form_builder.h"
-#include "ui/atomic_file.h"
 #include "ui/help.h"
 #include "ui/notes_file.h"
 #include "ui/sonota.h"
@@ -238,10 +237,10 @@ void TForm1::nameForAssistiveTechnology() {
   // buttons by what they do.
   form::NameFields({NValEdit7}, {QStringLiteral("訴訟物の価格")});
   form::NameFields({NValEdit1, NValEdit2, NValEdit3, NValEdit4, NValEdit5, NValEdit6},
-             form::OutputCaptions("stamp"));
+                   form::OutputCaptions("stamp"));
   form::NameFields({NValEdit16}, {QStringLiteral("経済的利益の金額")});
   form::NameFields({NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12, NValEdit13},
-             form::OutputCaptions("litigation"));
+                   form::OutputCaptions("litigation"));
   BitBtn8->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));
   BitBtn10->setAccessibleName(QStringLiteral("ヘルプ（弁護士法、弁護士倫理、弁護士報酬会規）"));
   BitBtn12->setAccessibleName(QStringLiteral("裁判外手続の画面を開く"));
@@ -266,7 +265,8 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::attorneyFees(AttorneyCase kind) {
-  TNValEdit* const outputs[] = {NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12, NValEdit13};
+  TNValEdit* const outputs[] = {NValEdit8,  NValEdit9,  NValEdit10,
+                                NValEdit11, NValEdit12, NValEdit13};
   for (TNValEdit* f : outputs) f->setValue(0);
   const std::array<Money, 6> fees =
       ranvelo::AttorneyFees(kind, MoneyFromValue(NValEdit16->Value()));
@@ -278,20 +278,36 @@ void TForm1::attorneyFees(AttorneyCase kind) {
   for (std::size_t i = 0; i < fees.size(); ++i) outputs[i]->setValue(MoneyToValue(fees[i]));
 }
 
-void TForm1::BitBtn2Click() { attorneyFees(AttorneyCase::kLitigation); }
-void TForm1::BitBtn3Click() { attorneyFees(AttorneyCase::kConciliation); }
-void TForm1::BitBtn4Click() { attorneyFees(AttorneyCase::kContract); }
-void TForm1::BitBtn5Click() { attorneyFees(AttorneyCase::kNote); }
-void TForm1::BitBtn6Click() { attorneyFees(AttorneyCase::kExecution); }
-void TForm1::BitBtn7Click() { attorneyFees(AttorneyCase::kWill); }
+void TForm1::BitBtn2Click() {
+  attorneyFees(AttorneyCase::kLitigation);
+}
+void TForm1::BitBtn3Click() {
+  attorneyFees(AttorneyCase::kConciliation);
+}
+void TForm1::BitBtn4Click() {
+  attorneyFees(AttorneyCase::kContract);
+}
+void TForm1::BitBtn5Click() {
+  attorneyFees(AttorneyCase::kNote);
+}
+void TForm1::BitBtn6Click() {
+  attorneyFees(AttorneyCase::kExecution);
+}
+void TForm1::BitBtn7Click() {
+  attorneyFees(AttorneyCase::kWill);
+}
 
 void TForm1::openHelp(const QString& helpFile) {
   m_context.help.setHelpFile(helpFile);
   m_context.help.helpCommand(HELP_COMMAND, QStringLiteral("contents()"));
 }
 
-void TForm1::BitBtn8Click() { openHelp(QStringLiteral("ranvelo.hlp")); }
-void TForm1::BitBtn10Click() { openHelp(QStringLiteral("弁護士法.hlp")); }
+void TForm1::BitBtn8Click() {
+  openHelp(QStringLiteral("ranvelo.hlp"));
+}
+void TForm1::BitBtn10Click() {
+  openHelp(QStringLiteral("弁護士法.hlp"));
+}
 
 void TForm1::BitBtn9Click() {
   m_context.dialogs.message(this, QStringLiteral("Ranvelo"), m_context.aboutText);
@@ -359,10 +375,10 @@ void TForm1::BitBtn14Click() {
   QByteArray bytes;
   if (!EncodeNotes(text, bytes)) {
     // Never replace a character silently: offer UTF-8, which holds every character.
-    const auto answer = m_context.dialogs.question(
-        this, kDiscardTitle,
-        QStringLiteral("メモに Shift-JIS で保存できない文字があります。"
-                       "UTF-8 で保存しますか？"));
+    const auto answer =
+        m_context.dialogs.question(this, kDiscardTitle,
+                                   QStringLiteral("メモに Shift-JIS で保存できない文字があります。"
+                                                  "UTF-8 で保存しますか？"));
     if (answer != QMessageBox::Yes) return;
     bytes = EncodeNotesAsUtf8(text);
   }

@@ -37,8 +37,7 @@ public:
   // Stamp fees: input NValEdit7, outputs NValEdit1 to NValEdit6.
   TNValEdit *NValEdit1, *NValEdit2, *NValEdit3, *NValEdit4, *NValEdit5, *NValEdit6, *NValEdit7;
   // Attorney fees: input NValEdit16; retainer NValEdit8 to 10, success fee NValEdit11 to 13.
-  TNValEdit *NValEdit8, *NValEdit9, *NValEdit10, *NValEdit11, *NValEdit12, *NValEdit13,
-      *NValEdit16;
+  TNValEdit *NValEdit8, *NValEdit9, *NValEdit10, *NValEdit11, *NValEdit12, *NValEdit13, *NValEdit16;
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6, *BitBtn7, *BitBtn8,
       *BitBtn9, *BitBtn10, *BitBtn11, *BitBtn12, *BitBtn13, *BitBtn14;
   QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4;
@@ -46,20 +45,20 @@ public:
   TIniGT IniGT1;
 
 public slots:
-  void BitBtn1Click();  // stamp fees
-  void BitBtn2Click();  // litigation
-  void BitBtn3Click();  // conciliation or negotiation
-  void BitBtn4Click();  // contract conclusion
-  void BitBtn5Click();  // promissory-note litigation
-  void BitBtn6Click();  // execution proceedings
-  void BitBtn7Click();  // will execution
-  void BitBtn8Click();  // help on stamp and attorney fees
-  void BitBtn9Click();  // about
-  void BitBtn10Click(); // help on the Attorney Act and the bar's rules
-  void BitBtn11Click(); // print this window
-  void BitBtn12Click(); // open one more out-of-court window
-  void BitBtn13Click(); // open a text file into the notes
-  void BitBtn14Click(); // save the notes to a text file
+  void BitBtn1Click();   // stamp fees
+  void BitBtn2Click();   // litigation
+  void BitBtn3Click();   // conciliation or negotiation
+  void BitBtn4Click();   // contract conclusion
+  void BitBtn5Click();   // promissory-note litigation
+  void BitBtn6Click();   // execution proceedings
+  void BitBtn7Click();   // will execution
+  void BitBtn8Click();   // help on stamp and attorney fees
+  void BitBtn9Click();   // about
+  void BitBtn10Click();  // help on the Attorney Act and the bar's rules
+  void BitBtn11Click();  // print this window
+  void BitBtn12Click();  // open one more out-of-court window
+  void BitBtn13Click();  // open a text file into the notes
+  void BitBtn14Click();  // save the notes to a text file
   void memo1Click();
   void FormCreate();
   void FormClose(TCloseAction& action);

@@ -8,7 +8,9 @@
 
 namespace {
 
-[[noreturn]] void Fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void Fail(const QString& message) {
+  throw std::runtime_error(message.toStdString());
+}
 
 }  // namespace
 
@@ -24,8 +26,8 @@ LoadedNotes ReadNotesFile(const QString& path) {
   if (file.error() != QFileDevice::NoError) {
     Fail(QStringLiteral("ファイルを読み込めません: %1\n%2").arg(path, file.errorString()));
   }
-  const ranvelo::DecodedNotes decoded =
-      ranvelo::DecodeNotes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const ranvelo::DecodedNotes decoded = ranvelo::DecodeNotes(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes};
 }
 

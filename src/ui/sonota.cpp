@@ -34,7 +34,8 @@ void WholeYenOutput(TNValEdit* f) {
 
 }  // namespace
 
-TForm2::TForm2(AppContext& context, QWidget* owner) : QWidget(owner, Qt::Window), m_context(context) {
+TForm2::TForm2(AppContext& context, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_context(context) {
   setObjectName(QStringLiteral("TForm2"));
   setWindowTitle(QStringLiteral("裁判外手続"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -84,7 +85,8 @@ TForm2::TForm2(AppContext& context, QWidget* owner) : QWidget(owner, Qt::Window)
 }
 
 void TForm2::buildConstructionGroup(QWidget* client) {
-  QGroupBox* g = form::Group(client, "GroupBox1", QStringLiteral("建築工事紛争審査会"), {16, 8, 505, 121});
+  QGroupBox* g =
+      form::Group(client, "GroupBox1", QStringLiteral("建築工事紛争審査会"), {16, 8, 505, 121});
   form::Label(g, "Label4", QStringLiteral("請求する価額"), 31, 24);
   NValEdit1 = form::Field(g, "NValEdit1", {109, 24, 145, 23}, FieldRole::kInput);
   form::Label(g, "Label9", QStringLiteral("円"), 272, 32);
@@ -101,8 +103,8 @@ void TForm2::buildConstructionGroup(QWidget* client) {
 }
 
 void TForm2::buildBarCentreGroup(QWidget* client) {
-  QGroupBox* g =
-      form::Group(client, "GroupBox2", QStringLiteral("あっせん・仲裁センター"), {16, 144, 505, 193});
+  QGroupBox* g = form::Group(client, "GroupBox2", QStringLiteral("あっせん・仲裁センター"),
+                             {16, 144, 505, 193});
   form::Label(g, "Label5", QStringLiteral("解決額"), 64, 24);
   NValEdit5 = form::Field(g, "NValEdit5", {108, 24, 147, 23}, FieldRole::kInput);
   form::Label(g, "Label10", QStringLiteral("円"), 272, 32);
@@ -119,9 +121,8 @@ void TForm2::buildBarCentreGroup(QWidget* client) {
   TNValEdit* grid[3][3];
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      grid[row][column] = form::Field(g, names[row][column],
-                                      {120 + 120 * column, 88 + 32 * row, 113, 23},
-                                      FieldRole::kOutput);
+      grid[row][column] = form::Field(
+          g, names[row][column], {120 + 120 * column, 88 + 32 * row, 113, 23}, FieldRole::kOutput);
     }
   }
   NValEdit6 = grid[0][0], NValEdit7 = grid[0][1], NValEdit8 = grid[0][2];
@@ -135,8 +136,8 @@ void TForm2::buildBarCentreGroup(QWidget* client) {
 }
 
 void TForm2::buildIndustrialGroup(QWidget* client) {
-  QGroupBox* g =
-      form::Group(client, "GroupBox3", QStringLiteral("工業所有権仲裁センター"), {16, 352, 505, 105});
+  QGroupBox* g = form::Group(client, "GroupBox3", QStringLiteral("工業所有権仲裁センター"),
+                             {16, 352, 505, 105});
   // The spaces line the fixed amounts up; digits and commas are full-width.
   form::FittedLabel(g, "Label14", QStringLiteral("（１）申立手数料　　 　　　　　５０，０００円"),
                     {14, 26, 200, 12});
@@ -223,7 +224,9 @@ void TForm2::BitBtn4Click() {
   m_context.help.helpCommand(HELP_COMMAND, QStringLiteral("contents()"));
 }
 
-void TForm2::FormClose(TCloseAction& action) { action = caFree; }
+void TForm2::FormClose(TCloseAction& action) {
+  action = caFree;
+}
 
 void TForm2::closeEvent(QCloseEvent* event) {
   TCloseAction action = caHide;

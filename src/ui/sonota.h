@@ -25,11 +25,11 @@ public:
 
   TForm2(AppContext& context, QWidget* owner);
 
-  TNValEdit *NValEdit1, *NValEdit2, *NValEdit3, *NValEdit4;    // construction board
-  TNValEdit *NValEdit5, *NValEdit6, *NValEdit7, *NValEdit8, *NValEdit9, *NValEdit10,
-      *NValEdit11, *NValEdit12, *NValEdit13, *NValEdit14;      // bar centres
-  TNValEdit *NValEdit15, *NValEdit16, *NValEdit17;              // industrial property
-  TNValEdit *NValEdit18, *NValEdit19, *NValEdit20;              // notarial deeds
+  TNValEdit *NValEdit1, *NValEdit2, *NValEdit3, *NValEdit4;  // construction board
+  TNValEdit *NValEdit5, *NValEdit6, *NValEdit7, *NValEdit8, *NValEdit9, *NValEdit10, *NValEdit11,
+      *NValEdit12, *NValEdit13, *NValEdit14;        // bar centres
+  TNValEdit *NValEdit15, *NValEdit16, *NValEdit17;  // industrial property
+  TNValEdit *NValEdit18, *NValEdit19, *NValEdit20;  // notarial deeds
   QPushButton *BitBtn1, *BitBtn2, *BitBtn3, *BitBtn4, *BitBtn5, *BitBtn6;
 
 public slots:

@@ -39,9 +39,7 @@ protected:
 
   // Runs ranvelo-calc with `args` (shell words) and `input` on standard input.
   CalcRun Calc(const std::string& args, const std::string& input = "") {
-    {
-      std::ofstream(m_dir / "in", std::ios::binary) << input;
-    }
+    { std::ofstream(m_dir / "in", std::ios::binary) << input; }
     const std::string command = std::string("'") + RANVELO_CALC + "' " + args + " < '" +
                                 (m_dir / "in").string() + "' > '" + (m_dir / "out").string() +
                                 "' 2> '" + (m_dir / "err").string() + "'";
@@ -72,9 +70,9 @@ TEST_F(CalcTest, ValuesArePlainDecimalsWithUpToFourPlaces) {
 
 TEST_F(CalcTest, EveryKindHasAHeaderWithOneColumnPerValue) {
   const std::pair<const char*, int> kinds[] = {
-      {"stamp", 6},        {"litigation", 6}, {"conciliation", 6}, {"contract", 6},
-      {"note", 6},         {"execution", 6},  {"will", 6},         {"construction", 3},
-      {"bar-centre", 9},   {"industrial", 2}, {"notarial", 2}};
+      {"stamp", 6},      {"litigation", 6}, {"conciliation", 6}, {"contract", 6},
+      {"note", 6},       {"execution", 6},  {"will", 6},         {"construction", 3},
+      {"bar-centre", 9}, {"industrial", 2}, {"notarial", 2}};
   for (const auto& [kind, values] : kinds) {
     const CalcRun r = Calc(std::string("--csv ") + kind + " 5000000");
     ASSERT_EQ(r.status, 0) << kind;

@@ -21,7 +21,7 @@ TEST(ReadNumberTextTest, ReadsPastedText) {
       {"0.1", 0.1L},  // the nearest extended number, as the field holds it
       {"１２３", 123},
       {"１，２３４", 1234},
-      {"\\5,000", 5000},       // the yen sign of the Japanese character set
+      {"\\5,000", 5000},  // the yen sign of the Japanese character set
       {"¥5,000", 5000},
       {"￥5,000", 5000},
       {"$5,000", 5000},
@@ -35,9 +35,10 @@ TEST(ReadNumberTextTest, ReadsPastedText) {
 }
 
 TEST(ReadNumberTextTest, AnythingElseReadsZero) {
-  for (const char* text : {"1234,567", "12,34", ",123", "1,23,456", "1,234,", "1,234.5,6",
-                           "abc", "12a", "1e5", "-", "+", ".", "1.2.3", "1-2", "--5", "$$5",
-                           "5$", " 5", "５円", "五", "1\xff"}) {
+  for (const char* text :
+       {"1234,567", "12,34", ",123", "1,23,456", "1,234,", "1,234.5,6", "abc",
+        "12a",      "1e5",   "-",    "+",        ".",      "1.2.3",     "1-2",
+        "--5",      "$$5",   "5$",   " 5",       "５円",   "五",        "1\xff"}) {
     EXPECT_EQ(ReadNumberText(text), 0) << text;
   }
 }

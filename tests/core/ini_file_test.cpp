@@ -19,10 +19,22 @@ TEST(IniFileNameTest, FollowsTheExecutablesName) {
 
 TEST(ParseIniIntegerTest, ReadsTheValueGrammar) {
   const std::vector<std::pair<std::string, std::optional<long>>> cases = {
-      {"120", 120},       {"-8", -8},          {"+7", 7},          {"0x64", 100},
-      {"0X1f", 31},       {"$1F", 31},         {" 42 ", 42},       {"\t80", 80},
-      {"abc", std::nullopt}, {"", std::nullopt}, {"0x", std::nullopt},     {"12abc", std::nullopt},
-      {"0xZZ", std::nullopt}, {"$", std::nullopt}, {"-", std::nullopt}, {"1 2", std::nullopt},
+      {"120", 120},
+      {"-8", -8},
+      {"+7", 7},
+      {"0x64", 100},
+      {"0X1f", 31},
+      {"$1F", 31},
+      {" 42 ", 42},
+      {"\t80", 80},
+      {"abc", std::nullopt},
+      {"", std::nullopt},
+      {"0x", std::nullopt},
+      {"12abc", std::nullopt},
+      {"0xZZ", std::nullopt},
+      {"$", std::nullopt},
+      {"-", std::nullopt},
+      {"1 2", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(ParseIniInteger(text), value) << text;

@@ -11,8 +11,12 @@
 namespace ranvelo {
 namespace {
 
-Money Raw(int64_t raw) { return Money::FromRaw(raw); }
-Money Yen(int64_t yen) { return Money::Yen(yen); }
+Money Raw(int64_t raw) {
+  return Money::FromRaw(raw);
+}
+Money Yen(int64_t yen) {
+  return Money::Yen(yen);
+}
 
 struct StepCase {
   std::string name;
@@ -29,23 +33,23 @@ TEST_P(StepTest, RoundsUpAndTruncatesToTheStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Money, StepTest,
-    testing::Values(
-        StepCase{"zero", Yen(0), Yen(10'000), Yen(0), Yen(0)},
-        StepCase{"one_yen_starts_a_step", Yen(1), Yen(10'000), Yen(10'000), Yen(0)},
-        StepCase{"exact_multiple_stays", Yen(10'000), Yen(10'000), Yen(10'000), Yen(10'000)},
-        StepCase{"finest_unit_above_a_multiple", Raw(100'000'001), Yen(10'000), Yen(20'000),
-                 Yen(10'000)},
-        StepCase{"count_99_by_10", Money::Count(99), Money::Count(10), Money::Count(100),
-                 Money::Count(90)},
-        StepCase{"count_101_by_20", Money::Count(101), Money::Count(20), Money::Count(120),
-                 Money::Count(100)},
-        StepCase{"count_120_by_20", Money::Count(120), Money::Count(20), Money::Count(120),
-                 Money::Count(120)},
-        StepCase{"999_by_1000", Yen(999), Yen(1'000), Yen(1'000), Yen(0)},
-        StepCase{"1999_by_1000", Yen(1'999), Yen(1'000), Yen(2'000), Yen(1'000)},
-        StepCase{"2000_by_1000", Yen(2'000), Yen(1'000), Yen(2'000), Yen(2'000)},
-        // Int cuts toward zero, also below zero: -2.7 steps -> Int -2, +1 -> -1.
-        StepCase{"negative_cuts_toward_zero", Raw(-27'000), Yen(1), Yen(-1), Yen(-2)}),
+    testing::Values(StepCase{"zero", Yen(0), Yen(10'000), Yen(0), Yen(0)},
+                    StepCase{"one_yen_starts_a_step", Yen(1), Yen(10'000), Yen(10'000), Yen(0)},
+                    StepCase{"exact_multiple_stays", Yen(10'000), Yen(10'000), Yen(10'000),
+                             Yen(10'000)},
+                    StepCase{"finest_unit_above_a_multiple", Raw(100'000'001), Yen(10'000),
+                             Yen(20'000), Yen(10'000)},
+                    StepCase{"count_99_by_10", Money::Count(99), Money::Count(10),
+                             Money::Count(100), Money::Count(90)},
+                    StepCase{"count_101_by_20", Money::Count(101), Money::Count(20),
+                             Money::Count(120), Money::Count(100)},
+                    StepCase{"count_120_by_20", Money::Count(120), Money::Count(20),
+                             Money::Count(120), Money::Count(120)},
+                    StepCase{"999_by_1000", Yen(999), Yen(1'000), Yen(1'000), Yen(0)},
+                    StepCase{"1999_by_1000", Yen(1'999), Yen(1'000), Yen(2'000), Yen(1'000)},
+                    StepCase{"2000_by_1000", Yen(2'000), Yen(1'000), Yen(2'000), Yen(2'000)},
+                    // Int cuts toward zero, also below zero: -2.7 steps -> Int -2, +1 -> -1.
+                    StepCase{"negative_cuts_toward_zero", Raw(-27'000), Yen(1), Yen(-1), Yen(-2)}),
     [](const auto& param_info) { return param_info.param.name; });
 
 struct RoundCase {
@@ -65,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{"p0_6", Raw(6'000), Yen(1)}, RoundCase{"p1_5", Raw(15'000), Yen(2)},
                     RoundCase{"p2_5", Raw(25'000), Yen(2)},
                     RoundCase{"p2_5001", Raw(25'001), Yen(3)},
-                    RoundCase{"p3_5", Raw(35'000), Yen(4)},
-                    RoundCase{"m0_5", Raw(-5'000), Yen(0)},
+                    RoundCase{"p3_5", Raw(35'000), Yen(4)}, RoundCase{"m0_5", Raw(-5'000), Yen(0)},
                     RoundCase{"m1_5", Raw(-15'000), Yen(-2)},
                     RoundCase{"m2_4", Raw(-24'000), Yen(-2)},
                     RoundCase{"m2_6", Raw(-26'000), Yen(-3)}),

@@ -39,7 +39,7 @@ TEST(ParseAmountTest, ReadsWhatAPersonWrites) {
       {"007", 70'000},
       {"99999999999", 999'999'999'990'000},
       {"99,999,999,999.9999", 999'999'999'999'999},
-      {"０．５", 5'000},               // full-width digits and point
+      {"０．５", 5'000},              // full-width digits and point
       {"１，２３４", 12'340'000},     // full-width comma
       {"\u3000１２\u3000", 120'000},  // ideographic spaces around it
       // More than four decimals: rounded to four, halves to even.

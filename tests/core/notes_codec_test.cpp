@@ -46,7 +46,9 @@ TEST(NotesCodecTest, EveryLineEndReadsAsOne) {
 }
 
 TEST(NotesCodecTest, UnicodeFilesAreRecognised) {
-  const DecodedNotes bom = DecodeNotes("\xEF\xBB\xBF" "abc\r\n");
+  const DecodedNotes bom = DecodeNotes(
+      "\xEF\xBB\xBF"
+      "abc\r\n");
   EXPECT_EQ(bom.text, "abc\n");
   EXPECT_EQ(bom.encoding, NotesEncoding::kUtf8);
   const DecodedNotes plain = DecodeNotes("メモ\n");
@@ -57,11 +59,18 @@ TEST(NotesCodecTest, UnicodeFilesAreRecognised) {
 }
 
 TEST(NotesCodecTest, InvalidBytesBecomeReplacementCharactersAndAreReported) {
-  const DecodedNotes d = DecodeNotes("a\x81\x20" "b\xFF" "c\x82");  // bad trail, bad lead, cut
+  const DecodedNotes d = DecodeNotes(
+      "a\x81\x20"
+      "b\xFF"
+      "c\x82");  // bad trail, bad lead, cut
   EXPECT_EQ(d.encoding, NotesEncoding::kCp932);
   EXPECT_TRUE(d.had_invalid_bytes);
-  EXPECT_EQ(d.text, "a\xEF\xBF\xBD b\xEF\xBF\xBD" "c\xEF\xBF\xBD");
-  const DecodedNotes bad_utf8 = DecodeNotes("\xEF\xBB\xBF" "ok\xC3");
+  EXPECT_EQ(d.text,
+            "a\xEF\xBF\xBD b\xEF\xBF\xBD"
+            "c\xEF\xBF\xBD");
+  const DecodedNotes bad_utf8 = DecodeNotes(
+      "\xEF\xBB\xBF"
+      "ok\xC3");
   EXPECT_TRUE(bad_utf8.had_invalid_bytes);
   EXPECT_EQ(bad_utf8.text, "ok\xEF\xBF\xBD");
 }

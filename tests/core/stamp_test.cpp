@@ -15,7 +15,8 @@ using testing_support::M;
 
 struct StampCase {
   const char* amount;
-  std::array<const char*, 6> fees;  // complaint, appeal, final appeal, payment order, lease, concil.
+  std::array<const char*, 6>
+      fees;  // complaint, appeal, final appeal, payment order, lease, concil.
 };
 
 // Amounts just below, at and above each bound of the schedule.
@@ -43,8 +44,7 @@ const std::vector<StampCase> kCases = {
     {"5000000000", {"11020000", "16530000", "22040000", "5510000", "4408000", "4413000"}},
     {"5000000001", {"11030000", "16545000", "22060000", "5515000", "4412000", "4417000"}},
     {"5010000001", {"11040000", "16560000", "22080000", "5520000", "4416000", "4421000"}},
-    {"99999999999",
-     {"106020000", "159030000", "212040000", "53010000", "42408000", "42413000"}},
+    {"99999999999", {"106020000", "159030000", "212040000", "53010000", "42408000", "42413000"}},
 };
 
 TEST(StampFeesTest, AgreesWithTheScheduleAtEveryBound) {

@@ -17,8 +17,8 @@ struct FormHarness {
       : help(QStringList{helpDir}) {
     dialogs.pdfPath = folder + "/out.pdf";
     static_cast<RanveloApplication*>(qApp)->setDialogs(&dialogs);
-    context = std::make_unique<AppContext>(
-        AppContext{dialogs, help, QStringLiteral("line one\nline two"), folder + "/ranvelo", nullptr});
+    context = std::make_unique<AppContext>(AppContext{
+        dialogs, help, QStringLiteral("line one\nline two"), folder + "/ranvelo", nullptr});
   }
   ~FormHarness() {
     form.reset();

@@ -1,3 +1,5 @@
+#include "ui/main_window.h"
+
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,7 +16,6 @@
 #include "ui/app_context.h"
 #include "ui/application.h"
 #include "ui/help.h"
-#include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/window_print.h"
 
@@ -28,7 +29,8 @@ private slots:
     QFile::remove(m_dialogs->pdfPath);
     static_cast<RanveloApplication*>(qApp)->setDialogs(m_dialogs);
     m_help = new HelpSystem({QStringLiteral(RANVELO_HELP_DIR)});
-    m_context = new AppContext{*m_dialogs, *m_help, QStringLiteral("line one\nline two"), m_dir.filePath("ranvelo"), nullptr};
+    m_context = new AppContext{*m_dialogs, *m_help, QStringLiteral("line one\nline two"),
+                               m_dir.filePath("ranvelo"), nullptr};
     m_form = new TForm1(*m_context);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
@@ -106,19 +108,23 @@ private slots:
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<double>>("values");
     QTest::newRow("litigation") << "BitBtn2" << 1234567.0L
-        << QStringList{"69,136", "98,765", "128,395", "138,272", "197,531", "256,790"}
-        << QList<double>{69135.5, 98765, 128394.5, 138271.7, 197531, 256790.3};
-    QTest::newRow("conciliation") << "BitBtn3" << 10.0L
-        << QStringList{"0", "1", "1", "1", "1", "2"}
-        << QList<double>{0.4667, 0.6667, 0.8667, 0.9333, 1.3333, 1.7333};
+                                << QStringList{"69,136",  "98,765",  "128,395",
+                                               "138,272", "197,531", "256,790"}
+                                << QList<double>{69135.5,  98765,  128394.5,
+                                                 138271.7, 197531, 256790.3};
+    QTest::newRow("conciliation") << "BitBtn3" << 10.0L << QStringList{"0", "1", "1", "1", "1", "2"}
+                                  << QList<double>{0.4667, 0.6667, 0.8667, 0.9333, 1.3333, 1.7333};
     QTest::newRow("contract") << "BitBtn4" << 3000150.0L
-        << QStringList{"42,001", "60,002", "78,003", "84,002", "120,003", "156,004"}
-        << QList<double>{42001.4, 60002, 78002.6, 84002.1, 120003, 156003.9};
+                              << QStringList{"42,001", "60,002",  "78,003",
+                                             "84,002", "120,003", "156,004"}
+                              << QList<double>{42001.4, 60002, 78002.6, 84002.1, 120003, 156003.9};
     QTest::newRow("note") << "BitBtn5" << 10.0L << QStringList{"0", "0", "0", "1", "1", "1"}
                           << QList<double>{0, 0, 0, 0.7, 1, 1.3};
     QTest::newRow("execution") << "BitBtn6" << 1234567.0L
-        << QStringList{"34,568", "49,383", "64,197", "34,568", "49,383", "64,198"}
-        << QList<double>{34567.75, 49382.5, 64197.25, 34567.925, 49382.75, 64197.575};
+                               << QStringList{"34,568", "49,383", "64,197",
+                                              "34,568", "49,383", "64,198"}
+                               << QList<double>{34567.75,  49382.5,  64197.25,
+                                                34567.925, 49382.75, 64197.575};
     QTest::newRow("will") << "BitBtn7" << 3000075.0L
                           << QStringList{"0", "0", "0", "0", "300,002", "0"}
                           << QList<double>{0, 0, 0, 0, 300002, 0};
@@ -221,9 +227,9 @@ private slots:
   }
 
   void fontsHaveJapaneseGlyphs() {
-    for (QWidget* w : {static_cast<QWidget*>(m_form->findChild<QLabel*>("Label7")),
-                       static_cast<QWidget*>(m_form->NValEdit7),
-                       static_cast<QWidget*>(m_form->memo1)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_form->findChild<QLabel*>("Label7")),
+          static_cast<QWidget*>(m_form->NValEdit7), static_cast<QWidget*>(m_form->memo1)}) {
       QVERIFY2(QFontMetrics(w->font()).inFontUcs4(U'訴'), qPrintable(w->objectName()));
     }
     QCOMPARE(m_form->findChild<QLabel*>("Label7")->font().pixelSize(), 12);
@@ -266,7 +272,7 @@ private:
     return texts;
   }
   QList<TNValEdit*> AttorneyOutputs() const {
-    return {m_form->NValEdit8, m_form->NValEdit9, m_form->NValEdit10,
+    return {m_form->NValEdit8,  m_form->NValEdit9,  m_form->NValEdit10,
             m_form->NValEdit11, m_form->NValEdit12, m_form->NValEdit13};
   }
 

@@ -232,7 +232,8 @@ private slots:
     QVERIFY(f.memo1->document()->isModified());
     m_harness->dialogs.answer = QMessageBox::Yes;
     f.BitBtn14Click();
-    QCOMPARE(ReadAll(m_dir->filePath("emoji.txt")), QByteArray("\xEF\xBB\xBF") + QStringLiteral("メモ😀").toUtf8());
+    QCOMPARE(ReadAll(m_dir->filePath("emoji.txt")),
+             QByteArray("\xEF\xBB\xBF") + QStringLiteral("メモ😀").toUtf8());
     QVERIFY(!f.memo1->document()->isModified());
   }
 
@@ -252,7 +253,8 @@ private slots:
     QVERIFY(!f.endSessionCancelled(true));
     QTest::keyClicks(f.memo1, "fee");
     QVERIFY(!f.endSessionCancelled(false));  // no interaction allowed: ends without asking
-    QVERIFY2(m_harness->dialogs.questions.isEmpty(), qPrintable(m_harness->dialogs.questions.join(";")));
+    QVERIFY2(m_harness->dialogs.questions.isEmpty(),
+             qPrintable(m_harness->dialogs.questions.join(";")));
     m_harness->dialogs.answer = QMessageBox::No;
     QVERIFY(f.endSessionCancelled(true));
     m_harness->dialogs.answer = QMessageBox::Yes;
@@ -267,8 +269,9 @@ private slots:
     QCOMPARE(f.pos(), QPoint(100, 120));
     f.move(300, 40);
     QVERIFY(f.close());
-    QCOMPARE(ReadAll(ini),
-             QByteArray("; mine\r\n[other]\r\nkeep=1\r\n[FORM]\r\nform1.top=40\r\nform1.left=300\r\n"));
+    QCOMPARE(
+        ReadAll(ini),
+        QByteArray("; mine\r\n[other]\r\nkeep=1\r\n[FORM]\r\nform1.top=40\r\nform1.left=300\r\n"));
   }
 
   void aMalformedValueGivesItsDefault() {

@@ -1,3 +1,5 @@
+#include "ui/NValEdit.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -6,8 +8,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-
-#include "ui/NValEdit.h"
 
 namespace {
 
@@ -143,14 +143,20 @@ private slots:
   void pasteReadsTheClipboardAsANumber_data() {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("grouped") << "1,234,567" << "1,234,567";
+    QTest::newRow("grouped") << "1,234,567"
+                             << "1,234,567";
     QTest::newRow("full-width digits") << QString::fromUtf8("１２３") << "123";
     QTest::newRow("yen sign") << QString::fromUtf8("¥5,000") << "5,000";
-    QTest::newRow("misplaced comma") << "1234,567" << "0";
-    QTest::newRow("short group") << "12,34" << "0";
-    QTest::newRow("word") << "fee" << "0";
-    QTest::newRow("negative") << "-500" << "500";
-    QTest::newRow("twelve digits") << "123456789012" << "99,999,999,999";
+    QTest::newRow("misplaced comma") << "1234,567"
+                                     << "0";
+    QTest::newRow("short group") << "12,34"
+                                 << "0";
+    QTest::newRow("word") << "fee"
+                          << "0";
+    QTest::newRow("negative") << "-500"
+                              << "500";
+    QTest::newRow("twelve digits") << "123456789012"
+                                   << "99,999,999,999";
   }
   void pasteReadsTheClipboardAsANumber() {
     QFETCH(QString, clip);
@@ -254,7 +260,8 @@ private slots:
 
   void doubleClickSelectionStays() {
     m_first->setValue(1234);
-    QTest::mouseDClick(m_first, Qt::LeftButton, {}, QPoint(m_first->width() - 8, m_first->height() / 2));
+    QTest::mouseDClick(m_first, Qt::LeftButton, {},
+                       QPoint(m_first->width() - 8, m_first->height() / 2));
     QVERIFY(m_first->hasSelectedText());
   }
 

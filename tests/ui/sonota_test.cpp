@@ -1,8 +1,10 @@
+#include "ui/sonota.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QPointer>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -10,7 +12,6 @@
 
 #include "form_harness.h"
 #include "ui/NValEdit.h"
-#include "ui/sonota.h"
 
 namespace {
 
@@ -133,8 +134,8 @@ private slots:
   void theTabCycleSkipsTheFirstTwoCalculateButtons() {
     TForm2* w = Open();
     w->NValEdit1->setFocus(Qt::TabFocusReason);
-    const QList<QWidget*> expected = {w->NValEdit5, w->NValEdit15, w->BitBtn5,
-                                      w->NValEdit18, w->BitBtn6, w->NValEdit1};
+    const QList<QWidget*> expected = {w->NValEdit5,  w->NValEdit15, w->BitBtn5,
+                                      w->NValEdit18, w->BitBtn6,    w->NValEdit1};
     for (QWidget* next : expected) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
@@ -212,7 +213,8 @@ private slots:
     for (TNValEdit* f : w->findChildren<TNValEdit*>()) {
       QVERIFY2(!f->accessibleName().isEmpty(), qPrintable(f->objectName()));
     }
-    QCOMPARE(w->NValEdit11->accessibleName(), QStringLiteral("第一東京弁護士会 成約手数料（合計）"));
+    QCOMPARE(w->NValEdit11->accessibleName(),
+             QStringLiteral("第一東京弁護士会 成約手数料（合計）"));
   }
 
   void theFeeLabelsKeepTheirDesignedWidth() {
