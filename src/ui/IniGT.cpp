@@ -9,6 +9,19 @@
 #include "ini/ini_file.h"
 #include "ui/atomic_file.h"
 
+namespace {
+
+// A folder the user can write to and that is not where programs are installed: the folders
+// under /usr and /opt are never the place for settings, even for root, who could write there.
+bool IsPortableFolder(const QString& folder) {
+  const bool installed = folder == QStringLiteral(RANVELO_INSTALLED_BINDIR) ||
+                         folder.startsWith(QStringLiteral("/usr/")) ||
+                         folder.startsWith(QStringLiteral("/opt/"));
+  return !installed && QFileInfo(folder).isWritable();
+}
+
+}  // namespace
+
 TIniGT::TIniGT(QString executablePath) : m_executablePath(std::move(executablePath)) {}
 
 void TIniGT::Loaded() {
@@ -24,10 +37,8 @@ void TIniGT::Loaded() {
   QString folder;
   if (DefaultDir == ddWindows) {
     folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  } else if (QFileInfo(executable.absolutePath()).isWritable() &&
-             executable.absolutePath() != QStringLiteral(RANVELO_INSTALLED_BINDIR)) {
-    // A portable copy or the build folder keeps its settings beside it; the installed program's
-    // folder is never the place, even for a user (root) who could write there.
+  } else if (IsPortableFolder(executable.absolutePath())) {
+    // A portable copy or the build folder keeps its settings beside it.
     folder = executable.absolutePath();
   } else {
     folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);

@@ -66,3 +66,8 @@ void HelpSystem::helpCommand(int command, const QString& data) {
   m_viewer->raise();
   m_viewer->activateWindow();
 }
+
+void ShowHelpContents(HelpSystem& help, const QString& helpFile) {
+  help.setHelpFile(helpFile);
+  help.helpCommand(HELP_COMMAND, QStringLiteral("contents()"));
+}

@@ -65,3 +65,6 @@ private:
   Request m_last;
   QPointer<HelpViewer> m_viewer;
 };
+
+// What a help button does: sets the application's help file and asks for its contents.
+void ShowHelpContents(HelpSystem& help, const QString& helpFile);

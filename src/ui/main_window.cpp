@@ -297,16 +297,11 @@ void TForm1::BitBtn7Click() {
   attorneyFees(AttorneyCase::kWill);
 }
 
-void TForm1::openHelp(const QString& helpFile) {
-  m_context.help.setHelpFile(helpFile);
-  m_context.help.helpCommand(HELP_COMMAND, QStringLiteral("contents()"));
-}
-
 void TForm1::BitBtn8Click() {
-  openHelp(QStringLiteral("ranvelo.hlp"));
+  ShowHelpContents(m_context.help, QStringLiteral("ranvelo.hlp"));
 }
 void TForm1::BitBtn10Click() {
-  openHelp(QStringLiteral("弁護士法.hlp"));
+  ShowHelpContents(m_context.help, QStringLiteral("弁護士法.hlp"));
 }
 
 void TForm1::BitBtn9Click() {
@@ -321,9 +316,7 @@ void TForm1::BitBtn12Click() {
 }
 
 void TForm1::BitBtn11Click() {
-  QPrinter& printer = m_context.printer();
-  if (!m_context.dialogs.printerSetup(printer, this)) return;
-  PrintWindowImage(*this, printer);
+  PrintAfterSetup(m_context.dialogs, m_context.printer(), *this);
 }
 
 void TForm1::openNotes() {

@@ -83,7 +83,6 @@ private:
   void wireHandlers();
   void nameForAssistiveTechnology();
   void attorneyFees(ranvelo::AttorneyCase kind);
-  void openHelp(const QString& helpFile);
   // The discard question; false only when the user answers No.
   bool discardNotes();
   void openNotes();

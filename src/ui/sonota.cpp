@@ -214,14 +214,11 @@ void TForm2::BitBtn6Click() {
 }
 
 void TForm2::BitBtn3Click() {
-  QPrinter& printer = m_context.printer();
-  if (!m_context.dialogs.printerSetup(printer, this)) return;
-  PrintWindowImage(*this, printer);
+  PrintAfterSetup(m_context.dialogs, m_context.printer(), *this);
 }
 
 void TForm2::BitBtn4Click() {
-  m_context.help.setHelpFile(QStringLiteral("ranvelo.hlp"));
-  m_context.help.helpCommand(HELP_COMMAND, QStringLiteral("contents()"));
+  ShowHelpContents(m_context.help, QStringLiteral("ranvelo.hlp"));
 }
 
 void TForm2::FormClose(TCloseAction& action) {

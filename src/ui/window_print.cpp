@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "ui/dialogs.h"
+
 namespace {
 // Window pixels are taken to be 1/96 inch on paper.
 constexpr double kScreenDpi = 96.0;
@@ -24,4 +26,9 @@ void PrintWindowImage(QWidget& window, QPrinter& printer) {
   if (!painter.begin(&printer)) throw std::runtime_error("印刷を開始できません。");
   PaintWindowImage(window, painter, printer.logicalDpiX(), printer.logicalDpiY());
   if (!painter.end()) throw std::runtime_error("印刷に失敗しました。");
+}
+
+void PrintAfterSetup(Dialogs& dialogs, QPrinter& printer, QWidget& window) {
+  if (!dialogs.printerSetup(printer, &window)) return;
+  PrintWindowImage(window, printer);
 }

@@ -12,3 +12,7 @@ void PaintWindowImage(QWidget& window, QPainter& painter, int dpiX, int dpiY);
 // printable area's, at the size it has on a 96-dpi screen, drawn at the printer's resolution
 // so that text prints sharp. Throws std::runtime_error when the job cannot be started.
 void PrintWindowImage(QWidget& window, QPrinter& printer);
+
+class Dialogs;
+// What a print button does: the printer set-up dialog, then, if confirmed, the window's image.
+void PrintAfterSetup(Dialogs& dialogs, QPrinter& printer, QWidget& window);

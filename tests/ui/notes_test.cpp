@@ -1,4 +1,6 @@
 #include <QCloseEvent>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -299,6 +301,18 @@ private slots:
     QVERIFY(f.close());
     QCOMPARE(ReadAll(m_dir->filePath("Ranvelo.ini")),
              QByteArray("[form]\r\nform1.top=40\r\nform1.left=30\r\n"));
+  }
+
+  void theSettingsFileLiesBesideAPortableProgramOnly() {
+    TIniGT portable(m_dir->filePath("FEES.EXE"));
+    portable.Loaded();
+    QCOMPARE(portable.path(), m_dir->filePath("Fees.ini"));
+    // An installed program keeps its settings in the user's folder, even when run by root.
+    TIniGT installed(QStringLiteral("/usr/bin/ranvelo"));
+    installed.Loaded();
+    QCOMPARE(installed.path(),
+             QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                 .filePath("Ranvelo.ini"));
   }
 
   void aSettingsFileThatCannotBeWrittenIsDroppedSilently() {
