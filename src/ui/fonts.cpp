@@ -5,12 +5,14 @@
 
 namespace {
 
-// The first of the candidates that is installed. Asking for a missing family by name makes
-// Qt sort all fonts for a substitute, which costs more start-up time than the window itself;
-// so the family is settled once, and fonts are then made from its name alone.
+// The first of the candidates that is installed. Asking Qt for a missing family by name makes
+// it and fontconfig search for substitutes, which costs more start-up time than building the
+// window; so the family is settled once against the list of installed families, and fonts
+// are then made from its name alone.
 QString InstalledFamily(const QStringList& candidates) {
+  const QStringList installed = QFontDatabase::families();
   for (const QString& family : candidates) {
-    if (QFontDatabase::hasFamily(family)) return family;
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
   }
   return candidates.last();
 }
