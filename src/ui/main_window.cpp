@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSessionManager>
@@ -198,7 +199,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                        m_client->width() - kNotesAtOpening.left - rightMargin,
                        std::max(0, m_client->height() - kNotesAtOpening.top - bottomMargin));
   }
-  if (watched == memo1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+  if (watched == memo1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     // A click: after the text box has handled the release itself.
     const bool handled = QWidget::eventFilter(watched, event);
     memo1Click();

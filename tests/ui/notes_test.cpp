@@ -1,9 +1,9 @@
 #include <QCloseEvent>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +48,13 @@ private slots:
     QVERIFY(f.memo1->testAttribute(Qt::WA_InputMethodEnabled));
     QVERIFY(f.close());
     QVERIFY(m_harness->dialogs.questions.isEmpty());
+  }
+
+  void onlyALeftClickCounts() {
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::MiddleButton);
+    QCOMPARE(f.height(), TForm1::kOpeningClientHeight);
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("　Please click here"));
   }
 
   void textTypedBeforeTheFirstClickIsEmptiedWithoutAQuestion() {
