@@ -5,6 +5,7 @@
 
 #include "fees/attorney.h"
 #include "ui/IniGT.h"
+#include "ui/close_action.h"
 
 class QGroupBox;
 class QLabel;
@@ -27,9 +28,6 @@ public:
   // The heights the window's design names are outer heights on a platform whose title bar
   // and frame take 27 pixels; the client area is what this window keeps of them.
   static constexpr int ClientHeight(int outerHeight) { return outerHeight - 27; }
-
-  // What FormClose may do with the closing.
-  enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
   explicit TForm1(AppContext& context, QWidget* parent = nullptr);
   ~TForm1() override;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/close_action.h"
+
 class QPushButton;
 class TNValEdit;
 struct AppContext;
@@ -20,8 +22,6 @@ public:
   // Where the window opens, as designed (outer top-left, screen coordinates).
   static constexpr int kLeft = 296;
   static constexpr int kTop = 22;
-
-  enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
   TForm2(AppContext& context, QWidget* owner);
 

@@ -38,3 +38,13 @@ struct FormHarness {
   std::unique_ptr<AppContext> context;
   std::unique_ptr<TForm1> form;
 };
+
+// A test main for window tests: the program's own application object (so that exceptions reach
+// its error box), kept running when the windows under test close.
+#define RANVELO_WINDOW_TEST_MAIN(TestClass) \
+  int main(int argc, char** argv) {         \
+    RanveloApplication app(argc, argv);     \
+    app.setQuitOnLastWindowClosed(false);   \
+    TestClass test;                         \
+    return QTest::qExec(&test, argc, argv); \
+  }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "fake_dialogs.h"
+#include "form_harness.h"
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
 #include "ui/application.h"
@@ -283,9 +284,5 @@ private:
   TForm1* m_form = nullptr;
 };
 
-int main(int argc, char** argv) {
-  RanveloApplication app(argc, argv);
-  MainWindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+RANVELO_WINDOW_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -335,10 +335,5 @@ private:
   std::unique_ptr<FormHarness> m_harness;
 };
 
-int main(int argc, char** argv) {
-  RanveloApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
-  NotesTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+RANVELO_WINDOW_TEST_MAIN(NotesTest)
 #include "notes_test.moc"

@@ -246,10 +246,5 @@ private:
   std::unique_ptr<FormHarness> m_harness;
 };
 
-int main(int argc, char** argv) {
-  RanveloApplication app(argc, argv);
-  app.setQuitOnLastWindowClosed(false);
-  SonotaTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+RANVELO_WINDOW_TEST_MAIN(SonotaTest)
 #include "sonota_test.moc"
