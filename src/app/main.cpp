@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <cstdio>
@@ -7,8 +7,10 @@
 #include "ui/app_context.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/fonts.h"
 #include "ui/help.h"
 #include "ui/main_window.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -43,9 +45,12 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  FontConfigPreload fontConfig;
   RanveloApplication app(argc, argv);
+  fontConfig.wait();
   app.installJapaneseTranslations();
-  app.setWindowIcon(QIcon(QStringLiteral(":/pictures/ranvelo.xpm")));
+  app.setFont(DefaultJapaneseFont(QApplication::font()));
+  app.setWindowIcon(QIcon(LoadPicture(Picture::kProgram)));
   QtDialogs dialogs;
   app.setDialogs(&dialogs);
   HelpSystem help(HelpFolders());

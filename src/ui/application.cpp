@@ -7,13 +7,7 @@
 
 #include "ui/dialogs.h"
 
-// The pictures are compiled into this static library; its resources must be registered.
-static void InitResources() {
-  Q_INIT_RESOURCE(ranvelo);
-}
-
 RanveloApplication::RanveloApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  InitResources();
   setApplicationName(QString::fromLatin1(kApplicationTitle));
 }
 

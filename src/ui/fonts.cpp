@@ -1,5 +1,7 @@
 #include "ui/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -17,27 +19,61 @@ QString InstalledFamily(const QStringList& candidates) {
   return candidates.last();
 }
 
-QFont Font(const QString& family, int pixelSize) {
-  QFont font(family);
-  font.setPixelSize(pixelSize);
+const QString& ProportionalFamily() {
+  static const QString family =
+      InstalledFamily({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                       QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  return family;
+}
+
+const QString& FixedFamily() {
+  static const QString family =
+      InstalledFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+                       QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+  return family;
+}
+
+void SetJapaneseFamily(QFont& font, const QString& family) {
+  font.setFamilies({family});
   font.setStyleHint(QFont::SansSerif);
+  // Drawn with the font's own hints, as the designed-for fonts are drawn on Windows. The
+  // light hinting most desktops ask for runs FreeType's auto-hinter instead, which first
+  // measures dozens of sample ideographs of every Japanese font it meets: milliseconds and
+  // a megabyte of font file read at start-up, for a look that differs hardly at all.
+  font.setHintingPreference(QFont::PreferFullHinting);
+}
+
+QFont Font(const QString& family, int pixelSize) {
+  QFont font;
+  SetJapaneseFamily(font, family);
+  font.setPixelSize(pixelSize);
   return font;
 }
 
 }  // namespace
 
 QFont ProportionalJapaneseFont(int pixelSize) {
-  static const QString family =
-      InstalledFamily({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                       QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
-  return Font(family, pixelSize);
+  return Font(ProportionalFamily(), pixelSize);
 }
 
 QFont FixedJapaneseFont(int pixelSize) {
-  static const QString family =
-      InstalledFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                       QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
-  QFont font = Font(family, pixelSize);
+  QFont font = Font(FixedFamily(), pixelSize);
   font.setFixedPitch(true);
   return font;
+}
+
+QFont DefaultJapaneseFont(const QFont& platformDefault) {
+  QFont font = platformDefault;
+  SetJapaneseFamily(font, ProportionalFamily());
+  return font;
+}
+
+FontConfigPreload::FontConfigPreload() : m_thread([] { FcInit(); }) {}
+
+FontConfigPreload::~FontConfigPreload() {
+  wait();
+}
+
+void FontConfigPreload::wait() {
+  if (m_thread.joinable()) m_thread.join();
 }

@@ -72,7 +72,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, R
   return button;
 }
 
-QPushButton* PictureButton(QWidget* parent, const char* name, const QString& picture, Rect r,
+QPushButton* PictureButton(QWidget* parent, const char* name, Picture picture, Rect r,
                            bool tabStop) {
   QPushButton* button = Button(parent, name, QString(), r, tabStop);
   const QPixmap pixmap = LoadPicture(picture);

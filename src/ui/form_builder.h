@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/pictures.h"
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -34,7 +36,7 @@ QLabel* FittedLabel(QWidget* parent, const char* name, const QString& text, Rect
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, Rect r,
                     bool tabStop = false);
 // A button with a picture and no caption, the picture centred.
-QPushButton* PictureButton(QWidget* parent, const char* name, const QString& picture, Rect r,
+QPushButton* PictureButton(QWidget* parent, const char* name, Picture picture, Rect r,
                            bool tabStop = false);
 
 // The two kinds of numeric field the windows use.

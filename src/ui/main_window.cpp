@@ -40,8 +40,6 @@ constexpr int kNotesFontPixels = 12;
 // The notes pane keeps these distances to the client area's edges.
 constexpr Rect kNotesAtOpening = {8, 297, 601, 19};
 
-const QString kPictures = QStringLiteral(":/pictures/");
-
 // The window's designed outer heights: at opening, the notes pane opened, and the height below
 // which a click empties the pane.
 constexpr int kOpenedNotesHeight = TForm1::ClientHeight(550);
@@ -106,11 +104,11 @@ void TForm1::buildStampGroup(QWidget* client) {
   NValEdit7 = form::Field(g, "NValEdit7", {120, 24, 129, 23}, FieldRole::kInput);
   form::Label(g, "Label8", QStringLiteral("円"), 256, 32);
   BitBtn1 = form::Button(g, "BitBtn1", QStringLiteral("貼用印紙額"), {272, 24, 81, 25});
-  BitBtn10 = form::PictureButton(g, "BitBtn10", kPictures + "badge.xpm", {360, 16, 41, 41});
-  BitBtn8 = form::PictureButton(g, "BitBtn8", kPictures + "stamp.xpm", {408, 16, 41, 41});
-  BitBtn12 = form::PictureButton(g, "BitBtn12", kPictures + "handshake.xpm", {456, 16, 41, 41});
-  BitBtn11 = form::PictureButton(g, "BitBtn11", kPictures + "printer.xpm", {504, 16, 41, 41});
-  BitBtn9 = form::PictureButton(g, "BitBtn9", kPictures + "portrait.xpm", {552, 16, 41, 41});
+  BitBtn10 = form::PictureButton(g, "BitBtn10", Picture::kBadge, {360, 16, 41, 41});
+  BitBtn8 = form::PictureButton(g, "BitBtn8", Picture::kStamp, {408, 16, 41, 41});
+  BitBtn12 = form::PictureButton(g, "BitBtn12", Picture::kHandshake, {456, 16, 41, 41});
+  BitBtn11 = form::PictureButton(g, "BitBtn11", Picture::kPrinter, {504, 16, 41, 41});
+  BitBtn9 = form::PictureButton(g, "BitBtn9", Picture::kPortrait, {552, 16, 41, 41});
   BitBtn8->setToolTip(QStringLiteral("貼用印紙、弁護士報酬"));
   BitBtn10->setToolTip(QStringLiteral("弁護士法、弁護士倫理、弁護士報酬会規"));
   BitBtn12->setToolTip(QStringLiteral("あっせん、仲裁"));
@@ -145,8 +143,8 @@ void TForm1::buildAttorneyGroup(QWidget* client) {
   BitBtn5 = form::Button(g, "BitBtn5", QStringLiteral("手形訴訟"), {288, 48, 81, 25});
   BitBtn6 = form::Button(g, "BitBtn6", QStringLiteral("執行事件"), {376, 48, 81, 25});
   BitBtn7 = form::Button(g, "BitBtn7", QStringLiteral("遺言執行"), {464, 48, 81, 25});
-  BitBtn13 = form::PictureButton(g, "BitBtn13", kPictures + "folder.xpm", {552, 16, 33, 25}, true);
-  BitBtn14 = form::PictureButton(g, "BitBtn14", kPictures + "floppy.xpm", {552, 48, 33, 25}, true);
+  BitBtn13 = form::PictureButton(g, "BitBtn13", Picture::kFolder, {552, 16, 33, 25}, true);
+  BitBtn14 = form::PictureButton(g, "BitBtn14", Picture::kFloppy, {552, 48, 33, 25}, true);
 
   GroupBox3 = form::Group(g, "GroupBox3", QStringLiteral("着手金"), {8, 80, 289, 65});
   form::Label(GroupBox3, "Label10", QStringLiteral("　　　－３０％"), 8, 16);

@@ -22,7 +22,6 @@ using ranvelo::MoneyToValue;
 namespace {
 
 constexpr int kWindowFontPixels = 12;
-const QString kPictures = QStringLiteral(":/pictures/");
 
 // The settings of the window's outputs differ by group.
 void WholeYenOutput(TNValEdit* f) {
@@ -90,8 +89,8 @@ void TForm2::buildConstructionGroup(QWidget* client) {
   form::Label(g, "Label4", QStringLiteral("請求する価額"), 31, 24);
   NValEdit1 = form::Field(g, "NValEdit1", {109, 24, 145, 23}, FieldRole::kInput);
   form::Label(g, "Label9", QStringLiteral("円"), 272, 32);
-  BitBtn4 = form::PictureButton(g, "BitBtn4", kPictures + "stamp.xpm", {344, 16, 41, 38});
-  BitBtn3 = form::PictureButton(g, "BitBtn3", kPictures + "printer.xpm", {392, 16, 41, 38});
+  BitBtn4 = form::PictureButton(g, "BitBtn4", Picture::kStamp, {344, 16, 41, 38});
+  BitBtn3 = form::PictureButton(g, "BitBtn3", Picture::kPrinter, {392, 16, 41, 38});
   BitBtn1 = form::Button(g, "BitBtn1", QStringLiteral("計算"), {440, 16, 41, 38});
   form::Label(g, "Label1", QStringLiteral("あっせん"), 148, 64);
   form::Label(g, "Label2", QStringLiteral("調　　停"), 268, 64);

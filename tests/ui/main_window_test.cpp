@@ -16,6 +16,7 @@
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
 #include "ui/application.h"
+#include "ui/fonts.h"
 #include "ui/help.h"
 #include "ui/pictures.h"
 #include "ui/window_print.h"
@@ -235,15 +236,19 @@ private slots:
     }
     QCOMPARE(m_form->findChild<QLabel*>("Label7")->font().pixelSize(), 12);
     QCOMPARE(m_form->NValEdit7->font().pixelSize(), 15);
+    // Standard dialogs keep the platform's size but draw Japanese with a Japanese font.
+    const QFont dialogs = DefaultJapaneseFont(QFont(QStringLiteral("Sans Serif"), 9));
+    QCOMPARE(dialogs.pointSize(), 9);
+    QVERIFY(QFontMetrics(dialogs).inFontUcs4(U'訴'));
   }
 
   void picturesAndTooltips() {
-    const QImage stamp = LoadPicture(":/pictures/stamp.xpm").toImage();
+    const QImage stamp = LoadPicture(Picture::kStamp).toImage();
     QCOMPARE(stamp.size(), QSize(32, 32));
     QCOMPARE(stamp.pixelColor(0, 31).alpha(), 0);
     QCOMPARE(stamp.pixelColor(15, 20).alpha(), 255);
-    QCOMPARE(LoadPicture(":/pictures/folder.xpm").size(), QSize(26, 20));
-    QCOMPARE(LoadPicture(":/pictures/floppy.xpm").size(), QSize(23, 22));
+    QCOMPARE(LoadPicture(Picture::kFolder).size(), QSize(26, 20));
+    QCOMPARE(LoadPicture(Picture::kFloppy).size(), QSize(23, 22));
     int withTooltip = 0;
     for (QWidget* w : m_form->findChildren<QWidget*>()) withTooltip += !w->toolTip().isEmpty();
     QCOMPARE(withTooltip, 3);
