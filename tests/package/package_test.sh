@@ -27,15 +27,17 @@ appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.ranvelo.Ranvel
 [ -f /usr/share/ranvelo/help/ranvelo.html ]
 [ -f /usr/share/icons/hicolor/48x48/apps/org.ranvelo.Ranvelo.png ]
 
-# The installed program starts and maps its main window, writing nothing beside itself.
+# The installed program starts and maps its main window; closed as by the window's close
+# button, it stores the window's position in the user's settings, not beside itself.
 home=$(mktemp -d)
 trap 'cleanup; rm -rf "$home"' EXIT
 HOME=$home XDG_CONFIG_HOME=$home/.config xvfb-run -a bash -c '
   /usr/bin/ranvelo & pid=$!
-  timeout 20 xdotool search --sync --onlyvisible --name "^Ranvelo" >/dev/null
-  status=$?
-  kill $pid
-  wait $pid 2>/dev/null || true
-  exit $status'
+  timeout 20 xdotool search --sync --onlyvisible --name "^Ranvelo" >/dev/null || { kill $pid; exit 1; }
+  "$0" Ranvelo || { kill $pid; exit 1; }
+  timeout 20 tail --pid=$pid -f /dev/null || { kill $pid; echo "ranvelo did not close"; exit 1; }' \
+  "$build/tests/close_window"
 [ ! -e /usr/bin/Ranvelo.ini ] || { echo "settings written into /usr/bin"; exit 1; }
+tr -d '\r' <"$home/.config/Ranvelo/Ranvelo.ini" | grep -qx "form1.left=80" \
+  || { echo "position not stored in $home/.config/Ranvelo/Ranvelo.ini"; exit 1; }
 echo "package test passed"
