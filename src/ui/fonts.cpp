@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <system_error>
 
 namespace {
 
@@ -68,7 +69,13 @@ QFont DefaultJapaneseFont(const QFont& platformDefault) {
   return font;
 }
 
-FontConfigPreload::FontConfigPreload() : m_thread([] { FcInit(); }) {}
+FontConfigPreload::FontConfigPreload() {
+  try {
+    m_thread = std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: Qt reads the configuration itself when it needs the first font.
+  }
+}
 
 FontConfigPreload::~FontConfigPreload() {
   wait();
