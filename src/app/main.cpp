@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  // Under a file-size limit a write past it would kill the program, and the notes with it;
+  // ignored, the write fails and the save reports it.
+  std::signal(SIGXFSZ, SIG_IGN);
   FontConfigPreload fontConfig;
   RanveloApplication app(argc, argv);
   fontConfig.wait();

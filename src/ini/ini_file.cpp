@@ -8,6 +8,7 @@ namespace ranvelo {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";  // the settings file's own line end
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view s) {
   const auto space = [](char c) { return c == ' ' || c == '\t'; };
@@ -84,6 +85,12 @@ std::optional<long> ParseIniInteger(std::string_view value) {
 }
 
 IniDocument::IniDocument(std::string_view bytes) {
+  // A byte-order mark (editors add one when they save as UTF-8) is kept but is not part of
+  // the first line, which may be a section header.
+  if (bytes.starts_with(kUtf8Bom)) {
+    m_bom = kUtf8Bom;
+    bytes.remove_prefix(kUtf8Bom.size());
+  }
   std::size_t start = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] != '\r' && bytes[i] != '\n') continue;
@@ -150,7 +157,7 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
 }
 
 std::string IniDocument::Bytes() const {
-  std::string out;
+  std::string out = m_bom;
   for (const Line& line : m_lines) out += line.text + line.end;
   return out;
 }

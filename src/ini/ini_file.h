@@ -42,6 +42,7 @@ private:
   // Index of the key's line within the section starting after `header`, if present.
   std::optional<std::size_t> FindKey(std::size_t header, std::string_view key) const;
 
+  std::string m_bom;  // a UTF-8 byte-order mark the file began with, written back as it was
   std::vector<Line> m_lines;
 };
 

@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <bitset>
 #include <cerrno>
+#include <utility>
 #include <stdexcept>
 
 namespace ranvelo {
@@ -128,6 +130,28 @@ std::string UnifyLineEnds(std::string_view s) {
   return out;
 }
 
+// The text with each Unicode form of plain Shift_JIS replaced by the form code page 932 reads
+// its JIS character as: what a code page 932 file of the text gives back.
+std::string WithCodePage932Forms(std::string_view text) {
+  static constexpr std::pair<std::string_view, std::string_view> kForms[] = {
+      {"\u301C", "\uFF5E"},  // 〜 → ～
+      {"\u2212", "\uFF0D"},  // − → －
+      {"\u2016", "\u2225"},  // ‖ → ∥
+      {"\u2014", "\u2015"},  // — → ―
+      {"\u00A2", "\uFFE0"},  // ¢ → ￠
+      {"\u00A3", "\uFFE1"},  // £ → ￡
+      {"\u00AC", "\uFFE2"},  // ¬ → ￢
+  };
+  std::string out(text);
+  for (const auto& [from, to] : kForms) {
+    for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at)) {
+      out.replace(at, from.size(), to);
+      at += to.size();
+    }
+  }
+  return out;
+}
+
 std::string WithCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
@@ -136,6 +160,117 @@ std::string WithCrLf(std::string_view text) {
     out += c;
   }
   return out;
+}
+
+// The JIS X 0208 level-1 kanji (code page 932 bytes 889F to 9872) as code points: the kanji of
+// everyday text, against which a reading is judged.
+class Level1Kanji {
+public:
+  Level1Kanji() {
+    std::string pairs;
+    for (int lead = 0x88; lead <= 0x98; ++lead) {
+      for (int trail = 0x40; trail <= 0xFC; ++trail) {
+        if (trail == 0x7F || (lead == 0x88 && trail < 0x9F) || (lead == 0x98 && trail > 0x72)) {
+          continue;
+        }
+        pairs += static_cast<char>(lead);
+        pairs += static_cast<char>(trail);
+      }
+    }
+    bool invalid = false;
+    const std::string text = DecodeCp932(pairs, invalid);
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t n = Utf8SequenceLength(text, i);
+      const char32_t c = DecodeAt(text, i, n);
+      if (c >= kFirst && c <= kLast) m_set.set(c - kFirst);
+      i += n;
+    }
+  }
+  bool contains(char32_t c) const { return c >= kFirst && c <= kLast && m_set.test(c - kFirst); }
+
+  static char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t n) {
+    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = static_cast<unsigned char>(s[i]) & kLeadMask[n];
+    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return c;
+  }
+
+private:
+  static constexpr char32_t kFirst = 0x4E00;
+  static constexpr char32_t kLast = 0x9FFF;
+  std::bitset<kLast - kFirst + 1> m_set;
+};
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// How much a reading looks like Japanese text: +1 for every character common in it, -1 for
+// every rare one, 0 for the neutral ones, over the non-ASCII characters (from -1 to +1).
+double Plausibility(int common, int rare, int total) {
+  return total == 0 ? 0.0 : static_cast<double>(common - rare) / total;
+}
+
+// The UTF-8 reading: kana, Japanese punctuation, full-width forms and level-1 kanji are common;
+// an accented Latin letter is common beside an ASCII letter (a European name); Greek, Cyrillic
+// and the symbols of Japanese text are neutral; anything else (other kanji, other scripts) rare.
+double Utf8Plausibility(std::string_view s) {
+  static const Level1Kanji level1;
+  int common = 0, rare = 0, total = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = Utf8SequenceLength(s, i);
+    if (n == 1) {
+      ++i;
+      continue;
+    }
+    const char32_t c = Level1Kanji::DecodeAt(s, i, n);
+    ++total;
+    if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0xFF01 && c <= 0xFF9F) || level1.contains(c)) {
+      ++common;
+    } else if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) {
+      const bool besideLetter = (i > 0 && IsAsciiLetter(s[i - 1])) ||
+                                (i + n < s.size() && IsAsciiLetter(s[i + n]));
+      besideLetter ? ++common : ++rare;
+    } else if (!((c >= 0x391 && c <= 0x3C9) || (c >= 0x401 && c <= 0x451) ||
+                 (c >= 0x2010 && c <= 0x266F))) {
+      ++rare;
+    }
+    i += n;
+  }
+  return Plausibility(common, rare, total);
+}
+
+// The code page 932 reading, judged by its bytes: punctuation, kana and level-1 kanji (leads
+// 81 to 83, 889F to 9872) are common; half-width katakana, Cyrillic, box drawing and the NEC
+// symbols neutral; level-2 kanji and the extensions rare.
+double Cp932Plausibility(std::string_view s) {
+  int common = 0, rare = 0, total = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) continue;
+    ++total;
+    if (b >= 0xA1 && b <= 0xDF) continue;  // half-width katakana
+    const auto trail = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+    ++i;
+    const int code = b << 8 | trail;
+    if (b <= 0x83 || (code >= 0x889F && code <= 0x9872)) {
+      ++common;
+    } else if (b != 0x84 && b != 0x87) {
+      ++rare;
+    }
+  }
+  return Plausibility(common, rare, total);
+}
+
+// Valid UTF-8 with non-ASCII bytes may be code page 932 as well: half-width katakana in pairs,
+// a level-2 kanji before a katakana, and UTF-8 Japanese often reads as code page 932 too.
+// Validity alone cannot decide; the reading that looks more like Japanese text does, and a tie
+// goes to code page 932, the program's own format for files without a byte-order mark.
+bool ReadsBetterAsUtf8(std::string_view bytes) {
+  bool invalid = false;
+  DecodeCp932(bytes, invalid);
+  if (invalid) return true;
+  return Utf8Plausibility(bytes) > Cp932Plausibility(bytes);
 }
 
 }  // namespace
@@ -147,7 +282,7 @@ DecodedNotes DecodeNotes(std::string_view bytes) {
     return {UnifyLineEnds(text), NotesEncoding::kUtf8, invalid};
   }
   bool non_ascii = false;
-  if (IsValidUtf8(bytes, non_ascii) && non_ascii) {
+  if (IsValidUtf8(bytes, non_ascii) && non_ascii && ReadsBetterAsUtf8(bytes)) {
     return {UnifyLineEnds(bytes), NotesEncoding::kUtf8, false};
   }
   std::string text = DecodeCp932(bytes, invalid);
@@ -164,6 +299,11 @@ std::optional<std::string> EncodeNotesCp932(std::string_view text) {
   std::string out;
   out.reserve(input.size());
   if (!converter.Convert(in, left, out)) return std::nullopt;
+  // It also writes some characters it can only approximate (¥ as the backslash's byte, ‾ as the
+  // tilde's, ¦ as ￤) and drops others (the tag characters), without an error. So the bytes
+  // must read back as the text, but for those seven JIS forms.
+  bool invalid = false;
+  if (UnifyLineEnds(DecodeCp932(out, invalid)) != WithCodePage932Forms(text)) return std::nullopt;
   return out;
 }
 

@@ -20,14 +20,16 @@ struct DecodedNotes {
   bool had_invalid_bytes;
 };
 
-// Reads a whole file: UTF-8 when it begins with a byte-order mark or is valid UTF-8 holding
-// non-ASCII bytes, otherwise code page 932. CR, LF and CR LF each end a line.
+// Reads a whole file. A byte-order mark means UTF-8. Otherwise bytes that are not valid UTF-8,
+// or only ASCII, are code page 932; bytes valid both ways are read the way that looks more like
+// Japanese text (kana, punctuation, everyday kanji against rare kanji and stray scripts), and
+// as code page 932 when neither does. CR, LF and CR LF each end a line.
 DecodedNotes DecodeNotes(std::string_view bytes);
 
 // The text in code page 932 with CR LF between lines. Unicode forms that plain Shift_JIS
 // gives for a JIS character (〜 U+301C, − U+2212, ‖ U+2016, — U+2014, ¢, £, ¬) are written
 // as that character's code page 932 bytes. Returns nothing when some character cannot be
-// held by code page 932 at all (an emoji, for instance): it is never replaced silently.
+// held by code page 932 exactly (an emoji, ¥, a tag character): it is never replaced silently.
 std::optional<std::string> EncodeNotesCp932(std::string_view text);
 
 // The text as UTF-8 with a byte-order mark and CR LF between lines.

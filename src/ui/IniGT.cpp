@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <limits>
+#include <stdexcept>
 
+#include "files/safe_file.h"
 #include "ini/ini_file.h"
 #include "ui/atomic_file.h"
 
@@ -18,6 +20,13 @@ bool IsPortableFolder(const QString& folder) {
                          folder.startsWith(QStringLiteral("/usr/")) ||
                          folder.startsWith(QStringLiteral("/opt/"));
   return !installed && QFileInfo(folder).isWritable();
+}
+
+// Settings files are a few lines; one larger than this is not one the program could have made.
+constexpr std::uint64_t kMaxSettingsBytes = 1024 * 1024;
+
+ranvelo::FileContent ReadSettings(const QString& path) {
+  return ranvelo::ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxSettingsBytes);
 }
 
 }  // namespace
@@ -47,11 +56,9 @@ void TIniGT::Loaded() {
 }
 
 int TIniGT::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
-  QFile file(m_path);
-  if (!file.open(QIODevice::ReadOnly)) return defaultValue;
-  const QByteArray bytes = file.readAll();
-  const ranvelo::IniDocument ini(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const ranvelo::FileContent file = ReadSettings(m_path);
+  if (!file.status) return defaultValue;
+  const ranvelo::IniDocument ini(file.bytes);
   const auto text = ini.Get(section.toStdString(), key.toStdString());
   if (!text) return defaultValue;
   const auto value = ranvelo::ParseIniInteger(*text);
@@ -63,14 +70,15 @@ int TIniGT::ReadInteger(const QString& section, const QString& key, int defaultV
 }
 
 void TIniGT::WriteInteger(const QString& section, const QString& key, int value) {
-  QByteArray bytes;
-  QFile file(m_path);
-  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-  file.close();
-  ranvelo::IniDocument ini(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  // A file that exists but cannot be read (no permission, not a regular file, too large) is
+  // not written either: rewriting it from nothing would lose what it holds.
+  const ranvelo::FileContent file = ReadSettings(m_path);
+  if (!file.status && file.status.problem != ranvelo::FileProblem::kMissing) {
+    throw std::runtime_error("the settings file cannot be read");
+  }
+  ranvelo::IniDocument ini(file.bytes);
   ini.Set(section.toStdString(), key.toStdString(), std::to_string(value));
   const std::string out = ini.Bytes();
   QDir().mkpath(QFileInfo(m_path).absolutePath());
-  WriteFileAtomically(m_path, QByteArray(out.data(), static_cast<qsizetype>(out.size())));
+  SaveFileAtomically(m_path, QByteArray(out.data(), static_cast<qsizetype>(out.size())));
 }

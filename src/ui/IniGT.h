@@ -27,11 +27,12 @@ public:
   void Loaded();
   QString path() const { return m_path; }
 
-  // The stored value, or `defaultValue` when the file, section or key is missing or the
-  // value is not a whole number.
+  // The stored value, or `defaultValue` when the file, section or key is missing, the file
+  // cannot be read or the value is not a whole number.
   int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
   // Stores the value, creating the file, section or key as needed; the write is atomic.
-  // Throws std::runtime_error when it fails.
+  // Throws std::runtime_error when it fails, and without writing when the file exists but
+  // cannot be read.
   void WriteInteger(const QString& section, const QString& key, int value);
 
 private:

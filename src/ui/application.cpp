@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 #include <exception>
+#include <new>
 
 #include "ui/dialogs.h"
 
@@ -14,6 +15,8 @@ RanveloApplication::RanveloApplication(int& argc, char** argv) : QApplication(ar
 bool RanveloApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    showError(tr("メモリが足りないため、この操作を続けられません。"));
   } catch (const std::exception& e) {
     showError(QString::fromUtf8(e.what()));
   } catch (...) {

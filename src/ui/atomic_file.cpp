@@ -1,18 +1,16 @@
 #include "ui/atomic_file.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <stdexcept>
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw std::runtime_error(QStringLiteral("ファイルを作成できません: %1\n%2")
-                                 .arg(path, file.errorString())
-                                 .toStdString());
-  }
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error(QStringLiteral("ファイルを書き込めません: %1\n%2")
-                                 .arg(path, file.errorString())
-                                 .toStdString());
+#include "files/safe_file.h"
+#include "ui/file_messages.h"
+
+void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
+  const ranvelo::FileStatus status = ranvelo::WriteFileAtomically(
+      QFile::encodeName(path).toStdString(),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!status) {
+    throw std::runtime_error(FileProblemMessage(status, FileAction::kSave, path).toStdString());
   }
 }

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-// Replaces a file's whole content atomically: a temporary file beside it, flushed, then
-// renamed over it, so that a failure (a full disk, a folder without write permission) leaves
-// the old file whole. Throws std::runtime_error with a message for the error box.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Replaces a file's whole content atomically (see ranvelo::WriteFileAtomically): a failure
+// (a full disk, a read-only file, a folder without write permission) leaves the old file as
+// it was. Throws std::runtime_error with a message for the error box.
+void SaveFileAtomically(const QString& path, const QByteArray& bytes);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <algorithm>
 #include <array>
@@ -51,6 +52,14 @@ const QString kSettingsSection = QStringLiteral("form");
 const QString kTopKey = QStringLiteral("form1.top");
 const QString kLeftKey = QStringLiteral("form1.left");
 constexpr int kDefaultPosition = 80;
+
+// The pane's text as the user sees it, every character kept: toPlainText() would also turn
+// no-break spaces into spaces and line separators (U+2028) into line breaks.
+QString NotesText(const QPlainTextEdit& pane) {
+  QString text = pane.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
 
 const QString kDiscardTitle = QStringLiteral("確認");
 const QString kDiscardQuestion = QStringLiteral("現在の内容を破棄します。よろしいですか");
@@ -177,6 +186,7 @@ void TForm1::buildNotesPane(QWidget* client) {
   memo1->setPalette(p);
   memo1->setPlainText(QStringLiteral("　Please click here"));
   memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1->setTabChangesFocus(true);
@@ -351,6 +361,13 @@ void TForm1::BitBtn13Click() {
   memo1->setPlainText(notes.text);
   memo1->document()->setModified(false);
   openNotes();
+  if (NotesText(*memo1) != notes.text) {
+    // The text box ends a paragraph at U+2029 (and at U+FDD0, U+FDD1) whatever it is told.
+    m_context.dialogs.message(
+        this, QStringLiteral("Ranvelo"),
+        QStringLiteral("このファイルには段落区切りの文字（U+2029 など）がありました。"
+                       "メモでは改行として表示しています。保存すると、改行として書き込まれます。"));
+  }
   if (notes.hadInvalidBytes) {
     m_context.dialogs.message(
         this, QStringLiteral("Ranvelo"),
@@ -364,25 +381,37 @@ void TForm1::BitBtn13Click() {
 void TForm1::BitBtn14Click() {
   const QString path = m_context.dialogs.saveTextFile(this, m_openDialogFileName);
   if (path.isEmpty()) return;
-  const QString text = memo1->toPlainText();
+  const QString text = NotesText(*memo1);
   QByteArray bytes;
   if (!EncodeNotes(text, bytes)) {
     // Never replace a character silently: offer UTF-8, which holds every character.
     const auto answer =
         m_context.dialogs.question(this, kDiscardTitle,
-                                   QStringLiteral("メモに Shift-JIS で保存できない文字があります。"
+                                   QStringLiteral("メモに Shift-JIS でそのまま保存できない文字があります。"
                                                   "UTF-8 で保存しますか？"));
     if (answer != QMessageBox::Yes) return;
     bytes = EncodeNotesAsUtf8(text);
   }
-  WriteFileAtomically(path, bytes);
+  SaveFileAtomically(path, bytes);
   memo1->document()->setModified(false);
 }
 
 void TForm1::FormCreate() {
   const int top = IniGT1.ReadInteger(kSettingsSection, kTopKey, kDefaultPosition);
   const int left = IniGT1.ReadInteger(kSettingsSection, kLeftKey, kDefaultPosition);
-  move(left, top);
+  // A window wholly off every screen could not be seen or moved back; it opens at the default
+  // place instead (which is then what closing stores). X11 would also wrap coordinates beyond
+  // 16 bits, so such values are checked before they reach it.
+  const QRect window(QPoint(left, top), frameSize());
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  const bool visible = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+    return screen->geometry().intersects(window);
+  });
+  if (visible || screens.isEmpty()) {
+    move(left, top);
+  } else {
+    move(kDefaultPosition, kDefaultPosition);
+  }
 }
 
 void TForm1::FormClose(TCloseAction& action) {

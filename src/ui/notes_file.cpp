@@ -1,10 +1,13 @@
 #include "ui/notes_file.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QLocale>
 #include <stdexcept>
 
+#include "files/safe_file.h"
 #include "textfile/notes_codec.h"
+#include "textfile/notes_limits.h"
+#include "ui/file_messages.h"
 
 namespace {
 
@@ -12,22 +15,32 @@ namespace {
   throw std::runtime_error(message.toStdString());
 }
 
+QString Count(std::size_t n) {
+  return QLocale(QLocale::Japanese, QLocale::Japan).toString(static_cast<qulonglong>(n));
+}
+
 }  // namespace
 
 LoadedNotes ReadNotesFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    Fail(QStringLiteral("ファイルを開けません: %1\n%2").arg(path, file.errorString()));
+  const ranvelo::FileContent file =
+      ranvelo::ReadRegularFile(QFile::encodeName(path).toStdString(), ranvelo::kMaxNotesBytes);
+  if (!file.status) {
+    Fail(FileProblemMessage(file.status, FileAction::kOpen, path,
+                            static_cast<qint64>(ranvelo::kMaxNotesBytes)));
   }
-  if (file.size() > kMaxNotesFileBytes) {
-    Fail(QStringLiteral("ファイルが大きすぎます（64 MiB まで）: %1").arg(path));
+  const ranvelo::DecodedNotes decoded = ranvelo::DecodeNotes(file.bytes);
+  const ranvelo::NotesShape shape = ranvelo::MeasureNotes(decoded.text);
+  switch (ranvelo::ExceededNotesLimit(shape)) {
+    case ranvelo::NotesLimit::kLines:
+      Fail(QStringLiteral("行が多すぎるため、メモに読み込めません（%1 行まで。このファイルは %2 行）。\n%3")
+               .arg(Count(ranvelo::kMaxNotesLines), Count(shape.lines), path));
+    case ranvelo::NotesLimit::kLineLength:
+      Fail(QStringLiteral("長すぎる行があるため、メモに読み込めません（1 行 %1 文字まで。"
+                          "このファイルの最も長い行は %2 文字）。\n%3")
+               .arg(Count(ranvelo::kMaxNotesLineLength), Count(shape.longest_line), path));
+    case ranvelo::NotesLimit::kNone:
+      break;
   }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    Fail(QStringLiteral("ファイルを読み込めません: %1\n%2").arg(path, file.errorString()));
-  }
-  const ranvelo::DecodedNotes decoded = ranvelo::DecodeNotes(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes};
 }
 

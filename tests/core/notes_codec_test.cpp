@@ -26,11 +26,11 @@ TEST(NotesCodecTest, CodePage932CharactersSurviveARoundTrip) {
 }
 
 TEST(NotesCodecTest, PlainShiftJisFormsAreWrittenAsTheirJisCharacters) {
-  // 〜 − ‖ — ¢ £ ¬ ¥ as typed on this platform read back as the code page 932 forms.
-  const auto bytes = EncodeNotesCp932("〜−‖—¢£¬¥");
+  // 〜 − ‖ — ¢ £ ¬ as typed on this platform read back as the code page 932 forms.
+  const auto bytes = EncodeNotesCp932("〜−‖—¢£¬");
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(*bytes, "\x81\x60\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA\x5C");
-  EXPECT_EQ(DecodeNotes(*bytes).text, "～－∥―￠￡￢\\");
+  EXPECT_EQ(*bytes, "\x81\x60\x81\x7C\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA");
+  EXPECT_EQ(DecodeNotes(*bytes).text, "～－∥―￠￡￢");
 }
 
 TEST(NotesCodecTest, CharactersOutsideCodePage932AreNeverReplacedSilently) {

@@ -9,6 +9,7 @@
 
 #include "form_harness.h"
 #include "textfile/notes_codec.h"
+#include "textfile/notes_limits.h"
 
 namespace {
 
@@ -194,16 +195,19 @@ private slots:
   }
 
   void aLargeFileIsSavedBackUnchanged() {
-    // 50 MiB of Shift-JIS lines with CR LF: loaded, then saved, byte for byte the same.
-    QByteArray line = QStringLiteral("訴訟物の価格 1,234,567 円／控訴 18,000 円").toUtf8();
+    // A file at the size limit, of Shift-JIS lines with CR LF: loaded, then saved, byte for
+    // byte the same.
+    QByteArray line =
+        QStringLiteral("訴訟物の価格 1,234,567 円／控訴 18,000 円／上告 24,000 円／支払命令 6,000 円")
+            .toUtf8();
     const auto encoded = ranvelo::EncodeNotesCp932(std::string(line.constData(), line.size()));
     QVERIFY(encoded.has_value());
     QByteArray bytes;
     const QByteArray unit = QByteArray::fromStdString(*encoded) + "\r\n";
-    const qsizetype target = 50LL * 1024 * 1024;
-    bytes.reserve(target + unit.size());
-    for (int i = 0; bytes.size() < target; ++i) bytes += unit;
-    bytes.chop(2);  // nothing after the last line
+    const qsizetype target = static_cast<qsizetype>(ranvelo::kMaxNotesBytes);
+    bytes.reserve(target);
+    while (bytes.size() + unit.size() <= target) bytes += unit;
+    bytes += QByteArray(target - bytes.size(), 'x');  // nothing after the last line
     const QString path = m_dir->filePath("large.txt");
     WriteAll(path, bytes);
     m_harness->dialogs.openAnswer = path;
@@ -220,13 +224,13 @@ private slots:
     {
       QFile f(path);
       QVERIFY(f.open(QIODevice::WriteOnly));
-      QVERIFY(f.resize(64LL * 1024 * 1024 + 1));
+      QVERIFY(f.resize(static_cast<qint64>(ranvelo::kMaxNotesBytes) + 1));
     }
     m_harness->dialogs.openAnswer = path;
     TForm1& f = m_harness->show();
     QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
     QCOMPARE(m_harness->dialogs.errors.size(), 1);
-    QVERIFY(m_harness->dialogs.errors[0].contains("64 MiB"));
+    QVERIFY(m_harness->dialogs.errors[0].contains("4 MiB"));
     QCOMPARE(f.memo1->toPlainText(), QStringLiteral("　Please click here"));
   }
 

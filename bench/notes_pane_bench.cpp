@@ -1,0 +1,157 @@
+// What a notes file costs the main window's notes pane: the time to open it (read, decode,
+// fill the pane and paint it), a keystroke at its end, saving it back, and the peak memory.
+// One file per process, so that the peak belongs to that file alone:
+//
+//   notes_pane_bench FILE      prints: bytes lines longest open_ms key_ms save_ms base_kib opened_kib peak_kib
+//   notes_pane_bench --make SHAPE BYTES FILE   writes a test file (shapes below)
+//
+// bench/notes_pane.sh runs it over files of growing size, line count and line length.
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ui/app_context.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/help.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// Answers the open and save dialogs with the files given; every other dialog is an error
+// that the benchmark reports.
+class BenchDialogs : public Dialogs {
+public:
+  bool printerSetup(QPrinter&, QWidget*) override { return false; }
+  void message(QWidget*, const QString&, const QString& text) override { report(text); }
+  void error(QWidget*, const QString&, const QString& text) override { report(text); }
+  QMessageBox::StandardButton question(QWidget*, const QString&, const QString& text) override {
+    report(text);
+    return QMessageBox::Yes;
+  }
+  QString openTextFile(QWidget*, const QString&) override { return openPath; }
+  QString saveTextFile(QWidget*, const QString&) override { return savePath; }
+
+  QString openPath, savePath;
+  QString said;
+
+private:
+  void report(const QString& text) { said += text + QLatin1Char('\n'); }
+};
+
+long PeakKib() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+long CurrentKib() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+  }
+  return 0;
+}
+
+// Shapes of test files, each in code page 932 with CR LF line ends:
+//   text    lines of 40 Japanese characters (80 bytes), the common case
+//   empty   empty lines only
+//   line    one line of Japanese characters without any break point
+//   words   one line of ASCII words separated by spaces
+//   nobreak one line of ASCII letters, without any point where a line may break
+void MakeFile(const std::string& shape, long bytes, const char* path) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(bytes) + 128);
+  const std::string kanji = "\x91\x69\x8F\xF3";  // 訴状
+  while (static_cast<long>(out.size()) < bytes) {
+    if (shape == "text") {
+      for (int i = 0; i < 20; ++i) out += kanji;
+      out += "\r\n";
+    } else if (shape == "empty") {
+      out += "\r\n";
+    } else if (shape == "line") {
+      out += kanji;
+    } else if (shape == "nobreak") {
+      out += "fee";
+    } else {
+      out += "fee ";
+    }
+  }
+  out.resize(static_cast<std::size_t>(bytes));
+  std::FILE* f = std::fopen(path, "wb");
+  if (f == nullptr || std::fwrite(out.data(), 1, out.size(), f) != out.size()) std::exit(1);
+  std::fclose(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 5 && std::strcmp(argv[1], "--make") == 0) {
+    MakeFile(argv[2], std::atol(argv[3]), argv[4]);
+    return 0;
+  }
+  if (argc != 2) {
+    std::fputs("usage: notes_pane_bench FILE | --make SHAPE BYTES FILE\n", stderr);
+    return 2;
+  }
+  RanveloApplication app(argc, argv);
+  BenchDialogs dialogs;
+  app.setDialogs(&dialogs);
+  HelpSystem help(QStringList{});
+  const QString dir = QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath();
+  AppContext context{dialogs, help, QString(), dir + QStringLiteral("/ranvelo-bench"), nullptr};
+  TForm1 form(context);
+  form.show();
+  app.processEvents();
+  QTest::mouseClick(form.memo1->viewport(), Qt::LeftButton);  // open the pane
+  form.memo1->viewport()->repaint();
+  app.processEvents();
+  const long base = CurrentKib();
+
+  dialogs.openPath = QString::fromLocal8Bit(argv[1]);
+  dialogs.savePath = dialogs.openPath + QStringLiteral(".saved");
+  QElapsedTimer timer;
+  timer.start();
+  form.BitBtn13Click();
+  form.memo1->viewport()->repaint();
+  app.processEvents();
+  const double openMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  const long opened = CurrentKib();
+
+  // A keystroke at the very end, painted.
+  QTest::keyClick(form.memo1, Qt::Key_End, Qt::ControlModifier);
+  form.memo1->viewport()->repaint();
+  app.processEvents();
+  timer.restart();
+  QTest::keyClick(form.memo1, Qt::Key_A);
+  form.memo1->viewport()->repaint();
+  app.processEvents();
+  const double keyMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
+  timer.restart();
+  form.BitBtn14Click();
+  const double saveMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+
+  QTextDocument* doc = form.memo1->document();
+  int longest = 0;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) longest = std::max(longest, b.length());
+  std::printf("%lld %d %d %.1f %.1f %.1f %ld %ld %ld\n",
+              static_cast<long long>(QFileInfo(dialogs.openPath).size()), doc->blockCount(),
+              longest - 1, openMs, keyMs, saveMs, base, opened, PeakKib());
+  if (!dialogs.said.isEmpty()) std::fprintf(stderr, "%s", qPrintable(dialogs.said));
+  QFile::remove(dialogs.savePath);
+  // The pane holds changed notes now; leave without the closing question.
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(0);
+}
