@@ -303,7 +303,9 @@ std::optional<std::string> EncodeNotesCp932(std::string_view text) {
   // tilde's, ¦ as ￤) and drops others (the tag characters), without an error. So the bytes
   // must read back as the text, but for those seven JIS forms.
   bool invalid = false;
-  if (UnifyLineEnds(DecodeCp932(out, invalid)) != WithCodePage932Forms(text)) return std::nullopt;
+  if (UnifyLineEnds(DecodeCp932(out, invalid)) != UnifyLineEnds(WithCodePage932Forms(text))) {
+    return std::nullopt;
+  }
   return out;
 }
 

@@ -86,5 +86,15 @@ TEST(IniDocumentTest, MissingSectionsAndKeysAreAdded) {
   EXPECT_EQ(in_section.Bytes(), "[form]\r\nform1.top=1\r\nform1.left=2\r\n\r\n[next]\r\n");
 }
 
+TEST(IniDocumentTest, AByteOrderMarkIsReadPastAndKept) {
+  // Editors that save as UTF-8 put a mark before the first section's header.
+  IniDocument ini("\xEF\xBB\xBF[form]\r\nform1.top=120\r\n[other]\r\nx=1\r\n");
+  EXPECT_EQ(ini.Get("form", "form1.top"), "120");
+  ini.Set("form", "form1.top", "7");
+  ini.Set("form", "form1.left", "8");
+  EXPECT_EQ(ini.Bytes(), "\xEF\xBB\xBF[form]\r\nform1.top=7\r\nform1.left=8\r\n[other]\r\nx=1\r\n");
+  EXPECT_EQ(ini.Bytes().find("[form]", 10), std::string::npos);  // no second section
+}
+
 }  // namespace
 }  // namespace ranvelo
