@@ -122,7 +122,11 @@ int main(int argc, char** argv) {
   dialogs.savePath = dialogs.openPath + QStringLiteral(".saved");
   QElapsedTimer timer;
   timer.start();
-  form.BitBtn13Click();
+  try {
+    form.BitBtn13Click();
+  } catch (const std::exception& e) {
+    dialogs.error(&form, QString(), QString::fromUtf8(e.what()));  // a refused file
+  }
   form.memo1->viewport()->repaint();
   app.processEvents();
   const double openMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <bitset>
 #include <cerrno>
 #include <utility>
@@ -102,9 +103,9 @@ std::string DecodeCp932(std::string_view bytes, bool& had_invalid) {
   Converter converter("UTF-8", "CP932");
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
-  std::string input(bytes);
-  char* in = input.data();
-  std::size_t left = input.size();
+  // iconv only reads its input, though its interface takes it as modifiable.
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t left = bytes.size();
   while (!converter.Convert(in, left, out)) {
     // An invalid byte, or a lead byte at the very end: replace one byte and go on.
     out += kReplacement;
@@ -130,26 +131,42 @@ std::string UnifyLineEnds(std::string_view s) {
   return out;
 }
 
-// The text with each Unicode form of plain Shift_JIS replaced by the form code page 932 reads
-// its JIS character as: what a code page 932 file of the text gives back.
-std::string WithCodePage932Forms(std::string_view text) {
-  static constexpr std::pair<std::string_view, std::string_view> kForms[] = {
-      {"\u301C", "\uFF5E"},  // 〜 → ～
-      {"\u2212", "\uFF0D"},  // − → －
-      {"\u2016", "\u2225"},  // ‖ → ∥
-      {"\u2014", "\u2015"},  // — → ―
-      {"\u00A2", "\uFFE0"},  // ¢ → ￠
-      {"\u00A3", "\uFFE1"},  // £ → ￡
-      {"\u00AC", "\uFFE2"},  // ¬ → ￢
-  };
-  std::string out(text);
-  for (const auto& [from, to] : kForms) {
-    for (std::size_t at = out.find(from); at != std::string::npos; at = out.find(from, at)) {
-      out.replace(at, from.size(), to);
-      at += to.size();
+// The Unicode forms of plain Shift_JIS, and the forms code page 932 reads their JIS characters
+// as: what a code page 932 file of the text gives back.
+constexpr std::pair<std::string_view, std::string_view> kJisForms[] = {
+    {"\u301C", "\uFF5E"},  // 〜 → ～
+    {"\u2212", "\uFF0D"},  // − → －
+    {"\u2016", "\u2225"},  // ‖ → ∥
+    {"\u2014", "\u2015"},  // — → ―
+    {"\u00A2", "\uFFE0"},  // ¢ → ￠
+    {"\u00A3", "\uFFE1"},  // £ → ￡
+    {"\u00AC", "\uFFE2"},  // ¬ → ￢
+};
+
+// Whether `back`, read from a code page 932 file (CR LF between lines), is `text` (LF between
+// lines) but for the JIS forms above. Walks both at once: the texts may be megabytes.
+bool ReadsBackAs(std::string_view back, std::string_view text) {
+  std::size_t i = 0, j = 0;
+  while (i < back.size() && j < text.size()) {
+    if (text[j] == '\n' && back.compare(i, 2, "\r\n") == 0) {
+      i += 2, j += 1;
+      continue;
     }
+    if (static_cast<unsigned char>(text[j]) >= 0x80) {
+      // A whole character at once: the forms share their first bytes with others.
+      const auto form = std::find_if(std::begin(kJisForms), std::end(kJisForms), [&](const auto& f) {
+        return text.compare(j, f.first.size(), f.first) == 0 &&
+               back.compare(i, f.second.size(), f.second) == 0;
+      });
+      if (form != std::end(kJisForms)) {
+        i += form->second.size(), j += form->first.size();
+        continue;
+      }
+    }
+    if (back[i] != text[j]) return false;
+    ++i, ++j;
   }
-  return out;
+  return i == back.size() && j == text.size();
 }
 
 std::string WithCrLf(std::string_view text) {
@@ -293,19 +310,23 @@ std::optional<std::string> EncodeNotesCp932(std::string_view text) {
   // glibc's CP932 converter writes the Unicode forms of plain Shift_JIS (U+301C and the like)
   // to the bytes of their JIS characters, as the program wants.
   Converter converter("CP932", "UTF-8");
-  std::string input = WithCrLf(text);
-  char* in = input.data();
-  std::size_t left = input.size();
   std::string out;
-  out.reserve(input.size());
-  if (!converter.Convert(in, left, out)) return std::nullopt;
+  out.reserve(text.size());
+  // Line by line, with CR LF between: no copy of the whole text with its new line ends.
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    char* in = const_cast<char*>(text.data() + start);  // iconv only reads its input
+    std::size_t left = end - start;
+    if (!converter.Convert(in, left, out)) return std::nullopt;
+    if (end == text.size()) break;
+    out += "\r\n";
+    start = end + 1;
+  }
   // It also writes some characters it can only approximate (¥ as the backslash's byte, ‾ as the
   // tilde's, ¦ as ￤) and drops others (the tag characters), without an error. So the bytes
   // must read back as the text, but for those seven JIS forms.
   bool invalid = false;
-  if (UnifyLineEnds(DecodeCp932(out, invalid)) != UnifyLineEnds(WithCodePage932Forms(text))) {
-    return std::nullopt;
-  }
+  if (!ReadsBackAs(DecodeCp932(out, invalid), text)) return std::nullopt;
   return out;
 }
 

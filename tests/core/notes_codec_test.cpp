@@ -238,7 +238,7 @@ TEST(NotesRepertoireTest, EveryCharacterComesBackOrAsks) {
   for (const char32_t c : repertoire) {
     const auto exception = kExceptions.find(c);
     if (exception != kExceptions.end()) {
-      EXPECT_EQ(DecodeNotes(*EncodeNotesCp932("a" + Utf8(c) + "b")).text,
+      EXPECT_EQ(DecodeNotes(EncodeNotesCp932("a" + Utf8(c) + "b").value()).text,
                 "a" + exception->second + "b")
           << std::hex << static_cast<unsigned>(c);
       continue;

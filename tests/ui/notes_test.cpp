@@ -1,3 +1,10 @@
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -6,6 +13,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <functional>
+#include <new>
 
 #include "form_harness.h"
 #include "textfile/notes_codec.h"
@@ -22,6 +32,52 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
   QVERIFY(f.open(QIODevice::WriteOnly));
   f.write(bytes);
 }
+
+// About `size` bytes of notes in lines of 62 letters (64 bytes with CR LF when saved).
+QString NotesOfSize(int size) {
+  QString text;
+  while (text.size() + 64 <= size) text += QString(62, QLatin1Char('x')) + QLatin1Char('\n');
+  text += QString(std::max(1, static_cast<int>(size - text.size())), QLatin1Char('y'));
+  return text;
+}
+
+// For its lifetime, writes past `bytes` in a file fail with EFBIG, as on a full disk.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &m_saved);
+    const rlimit r{bytes, m_saved.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit m_saved{};
+};
+
+// Runs `body` in a child process as an ordinary user (root passes every permission check) and
+// returns its exit code.
+int InChildAsNobody(const std::function<int()>& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0) {
+      ::setgroups(0, nullptr);
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+class ThrowsBadAlloc : public QObject {
+public:
+  bool event(QEvent*) override { throw std::bad_alloc(); }
+};
 
 }  // namespace
 
@@ -332,6 +388,300 @@ private slots:
     TForm1& f = m_harness->show();
     QVERIFY(f.close());
     QVERIFY(m_harness->dialogs.errors.isEmpty());
+  }
+
+  // --- Nothing lost on a full disk. ---
+
+  void aFailedSaveKeepsTheOldFileAndTheFlag_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("old");
+    for (const int size : {1, 1024, 16384, 16385, 1 << 20}) {
+      const QByteArray name = QByteArray::number(size) + " bytes";
+      QTest::newRow(name + ", new file") << size << QByteArray();
+      QTest::newRow(name + ", over a smaller file") << size << QByteArray("old");
+      QTest::newRow(name + ", over a larger file") << size << QByteArray(2 * size + 10, 'o');
+    }
+  }
+  void aFailedSaveKeepsTheOldFileAndTheFlag() {
+    QFETCH(int, size);
+    QFETCH(QByteArray, old);
+    const QString path = m_dir->filePath("notes.txt");
+    if (!old.isEmpty()) WriteAll(path, old);
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::LeftButton);
+    f.memo1->insertPlainText(NotesOfSize(size));
+    m_harness->dialogs.saveAnswer = path;
+    {
+      // Past half the notes, every write fails, as on a disk that fills up while saving.
+      const FileSizeLimit limit(static_cast<rlim_t>(size / 2));
+      QTest::mouseClick(f.BitBtn14, Qt::LeftButton);
+    }
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY2(m_harness->dialogs.errors[0].contains("元のファイルは変更されていません"),
+             qPrintable(m_harness->dialogs.errors[0]));
+    QVERIFY(f.memo1->document()->isModified());
+    QCOMPARE(ReadAll(path), old.isEmpty() ? QByteArray("<missing>") : old);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             old.isEmpty() ? QStringList() : QStringList{"notes.txt"});
+    // So closing still asks.
+    m_harness->dialogs.answer = QMessageBox::No;
+    QVERIFY(!f.close());
+    QCOMPARE(m_harness->dialogs.questions.size(), 1);
+  }
+
+  void aFullDiskIsSaidToBeFull() {
+    if (::geteuid() != 0) QSKIP("mounting a small file system needs root");
+    const QString disk = m_dir->filePath("disk");
+    QVERIFY(QDir().mkpath(disk));
+    if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0) {
+      QSKIP("cannot mount a tmpfs here");
+    }
+    const QString path = disk + "/notes.txt";
+    WriteAll(path, "old notes");
+    {
+      QFile fill(disk + "/fill");
+      QVERIFY(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      while (fill.write(QByteArray(1024, 'f')) > 0) {
+      }
+      while (fill.write("f", 1) > 0) {
+      }
+    }
+    TForm1& f = m_harness->show();
+    QTest::keyClicks(f.memo1, "new notes");
+    m_harness->dialogs.saveAnswer = path;
+    QTest::mouseClick(f.BitBtn14, Qt::LeftButton);
+    const QString error = m_harness->dialogs.errors.value(0);
+    ::umount(QFile::encodeName(disk).constData());
+    QVERIFY2(error.contains("ディスクがいっぱい"), qPrintable(error));
+    QVERIFY(f.memo1->document()->isModified());
+  }
+
+  void aFullDiskLeavesTheSettingsFileAsItWas() {
+    const QString ini = m_dir->filePath("Ranvelo.ini");
+    const QByteArray before = "; mine\r\n[other]\r\nkeep=1\r\n[form]\r\nform1.top=120\r\nform1.left=90\r\n";
+    WriteAll(ini, before);
+    TForm1& f = m_harness->show();
+    f.move(300, 40);
+    {
+      const FileSizeLimit limit(0);
+      QVERIFY(f.close());
+    }
+    QVERIFY(m_harness->dialogs.errors.isEmpty());
+    QCOMPARE(ReadAll(ini), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Ranvelo.ini"});
+  }
+
+  // --- A settings file that cannot be read is not written. ---
+
+  void aSettingsFileThatIsAFifoNeitherBlocksNorIsReplaced() {
+    const QString ini = m_dir->filePath("Ranvelo.ini");
+    QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0666), 0);
+    TForm1& f = m_harness->show();  // would block here reading it
+    QCOMPARE(f.pos(), QPoint(80, 80));
+    QVERIFY(f.close());
+    QVERIFY(QFileInfo(ini).isFile() == false && QFileInfo::exists(ini));
+  }
+
+  void aSettingsFileOtherUsersMayNotReadIsNotWritten() {
+    // Another user's 0622 file in a folder anyone may write to, and the owner's 0200 file.
+    QFile::setPermissions(m_dir->path(), QFileDevice::Permissions(0x7777));
+    const QString ini = m_dir->filePath("Ranvelo.ini");
+    const QByteArray before = "[other]\r\nsecret=1\r\n[form]\r\nform1.top=5\r\n";
+    WriteAll(ini, before);
+    for (const mode_t mode : {0622, 0200}) {
+      ::chmod(QFile::encodeName(ini).constData(), mode);
+      const int code = InChildAsNobody([&] {
+        TIniGT settings(m_dir->filePath("ranvelo"));
+        settings.Loaded();
+        if (settings.ReadInteger("form", "form1.top", 80) != 80) return 1;
+        try {
+          settings.WriteInteger("form", "form1.top", 300);
+        } catch (const std::runtime_error&) {
+          return 0;
+        }
+        return 2;
+      });
+      QCOMPARE(code, 0);
+      QCOMPARE(ReadAll(ini), before);
+    }
+  }
+
+  // --- Special files and files beyond what the pane takes. ---
+
+  void specialFilesAreRefusedAtOnce_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("FIFO") << QString("fifo");
+    QTest::newRow("/dev/zero") << QString("/dev/zero");
+    QTest::newRow("/dev/urandom") << QString("/dev/urandom");
+  }
+  void specialFilesAreRefusedAtOnce() {
+    QFETCH(QString, path);
+    if (path == "fifo") {
+      path = m_dir->filePath("fifo.txt");
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+    }
+    m_harness->dialogs.openAnswer = path;
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY2(m_harness->dialogs.errors[0].contains("通常のファイルではない"),
+             qPrintable(m_harness->dialogs.errors[0]));
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("　Please click here"));
+  }
+
+  void aFileBeyondTheTextBoxsLimitsIsRefusedSayingWhich_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("too many lines")
+        << QByteArray("x\r\n").repeated(static_cast<qsizetype>(ranvelo::kMaxNotesLines))
+        << QStringLiteral("65,536 行まで");
+    QTest::newRow("a line too long")
+        << QByteArray(static_cast<qsizetype>(ranvelo::kMaxNotesLineLength) + 1, 'x')
+        << QStringLiteral("1 行 16,384 文字まで");
+  }
+  void aFileBeyondTheTextBoxsLimitsIsRefusedSayingWhich() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+    const QString path = m_dir->filePath("big.txt");
+    WriteAll(path, bytes);
+    m_harness->dialogs.openAnswer = path;
+    TForm1& f = m_harness->show();
+    QTest::keyClicks(f.memo1, "mine");
+    m_harness->dialogs.answer = QMessageBox::Yes;
+    QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY2(m_harness->dialogs.errors[0].contains(said), qPrintable(m_harness->dialogs.errors[0]));
+    QVERIFY(f.memo1->toPlainText().contains("mine"));
+    QVERIFY(f.memo1->document()->isModified());
+    QCOMPARE(f.memo1->font().pointSize(), -1);
+    QCOMPARE(f.height(), TForm1::kOpeningClientHeight);
+    // At the limits themselves the file opens.
+    bytes.chop(2);
+    WriteAll(path, bytes);
+    QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+  }
+
+  // --- No character changed without a question. ---
+
+  void everyCharacterThePaneHoldsIsSavedAsItIs() {
+    // Every BMP character but the surrogates, in lines of 64, and the tag characters.
+    QString text;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+      if (c >= 0xD800 && c <= 0xDFFF) continue;
+      if (c == '\r' || c == '\n' || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1) continue;
+      text += QChar(static_cast<char16_t>(c));
+      if (c % 64 == 63) text += QLatin1Char('\n');
+    }
+    for (char32_t c = 0xE0000; c <= 0xE007F; ++c) text += QString::fromUcs4(&c, 1);
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::LeftButton);
+    f.memo1->setPlainText(text);
+    // Saved: not in code page 932 without asking, and in UTF-8 exactly.
+    m_harness->dialogs.saveAnswer = m_dir->filePath("all.txt");
+    m_harness->dialogs.answer = QMessageBox::Yes;
+    f.BitBtn14Click();
+    QCOMPARE(m_harness->dialogs.questions.size(), 1);
+    QByteArray expected = "\xEF\xBB\xBF" + text.toUtf8();
+    expected.replace("\n", "\r\n");
+    QVERIFY(ReadAll(m_dir->filePath("all.txt")) == expected);
+    // Opened and saved again: the same bytes.
+    m_harness->dialogs.openAnswer = m_dir->filePath("all.txt");
+    f.BitBtn13Click();
+    m_harness->dialogs.saveAnswer = m_dir->filePath("again.txt");
+    f.BitBtn14Click();
+    QVERIFY(ReadAll(m_dir->filePath("again.txt")) == expected);
+    QVERIFY(m_harness->dialogs.errors.isEmpty());
+    QVERIFY(m_harness->dialogs.messages.isEmpty());
+  }
+
+  void charactersShiftJisOnlyApproximatesAskFirst_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no-break space") << QStringLiteral("a\u00A0b");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b");
+    QTest::newRow("yen sign") << QStringLiteral("¥1,000");
+    QTest::newRow("overline") << QStringLiteral("a‾b");
+    QTest::newRow("tag character") << QStringLiteral("a") + QString::fromUcs4(U"\U000E0041", 1);
+  }
+  void charactersShiftJisOnlyApproximatesAskFirst() {
+    QFETCH(QString, text);
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::LeftButton);
+    f.memo1->insertPlainText(text);
+    m_harness->dialogs.saveAnswer = m_dir->filePath("a.txt");
+    m_harness->dialogs.answer = QMessageBox::No;
+    f.BitBtn14Click();
+    QCOMPARE(m_harness->dialogs.questions.size(), 1);
+    QVERIFY(!QFile::exists(m_dir->filePath("a.txt")));
+    m_harness->dialogs.answer = QMessageBox::Yes;
+    f.BitBtn14Click();
+    QCOMPARE(ReadAll(m_dir->filePath("a.txt")), "\xEF\xBB\xBF" + text.toUtf8());
+  }
+
+  void aParagraphSeparatorInAFileIsShownAsALineBreakAndSaid() {
+    const QString path = m_dir->filePath("p.txt");
+    WriteAll(path, "\xEF\xBB\xBF" "a\xE2\x80\xA9" "b");
+    m_harness->dialogs.openAnswer = path;
+    TForm1& f = m_harness->show();
+    f.BitBtn13Click();
+    QCOMPARE(f.memo1->toPlainText(), QString("a\nb"));
+    QCOMPARE(m_harness->dialogs.messages.size(), 1);
+    QVERIFY(m_harness->dialogs.messages[0].contains("U+2029"));
+  }
+
+  void aShiftJisFileThatIsValidUtf8IsReadAsShiftJis() {
+    const QString path = m_dir->filePath("kana.txt");
+    WriteAll(path, "\xCF\xB7\x20\xC8\xBA");  // ﾏｷ ﾈｺ
+    m_harness->dialogs.openAnswer = path;
+    TForm1& f = m_harness->show();
+    f.BitBtn13Click();
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("ﾏｷ ﾈｺ"));
+  }
+
+  // --- The stored position. ---
+
+  void aPositionOffEveryScreenOpensAtTheDefault_data() {
+    QTest::addColumn<QByteArray>("left");
+    QTest::addColumn<QByteArray>("top");
+    QTest::newRow("left of the screen") << QByteArray("-700") << QByteArray("80");
+    QTest::newRow("below the screen") << QByteArray("80") << QByteArray("5000");
+    QTest::newRow("beyond 16 bits") << QByteArray("-99999") << QByteArray("-99999");
+  }
+  void aPositionOffEveryScreenOpensAtTheDefault() {
+    QFETCH(QByteArray, left);
+    QFETCH(QByteArray, top);
+    const QString ini = m_dir->filePath("Ranvelo.ini");
+    WriteAll(ini, "[form]\r\nform1.top=" + top + "\r\nform1.left=" + left + "\r\n");
+    TForm1& f = m_harness->show();
+    QCOMPARE(f.pos(), QPoint(80, 80));
+    QVERIFY(f.close());
+    QCOMPARE(ReadAll(ini), QByteArray("[form]\r\nform1.top=80\r\nform1.left=80\r\n"));
+  }
+
+  void aPositionPartlyOnTheScreenIsKept() {
+    WriteAll(m_dir->filePath("Ranvelo.ini"), "[form]\r\nform1.top=10\r\nform1.left=-600\r\n");
+    TForm1& f = m_harness->show();
+    QCOMPARE(f.pos(), QPoint(-600, 10));
+  }
+
+  void aSettingsFileWithAByteOrderMarkIsRead() {
+    const QString ini = m_dir->filePath("Ranvelo.ini");
+    WriteAll(ini, "\xEF\xBB\xBF[form]\r\nform1.top=120\r\nform1.left=100\r\n");
+    TForm1& f = m_harness->show();
+    QCOMPARE(f.pos(), QPoint(100, 120));
+    f.move(30, 40);
+    QVERIFY(f.close());
+    QCOMPARE(ReadAll(ini), QByteArray("\xEF\xBB\xBF[form]\r\nform1.top=40\r\nform1.left=30\r\n"));
+  }
+
+  void runningOutOfMemoryIsSaidInJapanese() {
+    TForm1& f = m_harness->show();
+    ThrowsBadAlloc receiver;
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &event);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY(m_harness->dialogs.errors[0].contains("メモリが足りない"));
+    QVERIFY(f.isVisible());
   }
 
 private:
