@@ -2,8 +2,9 @@
 // fill the pane and paint it), a keystroke at its end, saving it back, and the peak memory.
 // One file per process, so that the peak belongs to that file alone:
 //
-//   notes_pane_bench FILE      prints: bytes lines longest open_ms key_ms save_ms base_kib opened_kib peak_kib
-//   notes_pane_bench --make SHAPE BYTES FILE   writes a test file (shapes below)
+//   notes_pane_bench FILE      prints: bytes lines longest open_ms key_ms save_ms base_kib
+//   opened_kib peak_kib notes_pane_bench --make SHAPE BYTES FILE   writes a test file (shapes
+//   below)
 //
 // bench/notes_pane.sh runs it over files of growing size, line count and line length.
 
@@ -148,7 +149,8 @@ int main(int argc, char** argv) {
 
   QTextDocument* doc = form.memo1->document();
   int longest = 0;
-  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) longest = std::max(longest, b.length());
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+    longest = std::max(longest, b.length());
   std::printf("%lld %d %d %.1f %.1f %.1f %ld %ld %ld\n",
               static_cast<long long>(QFileInfo(dialogs.openPath).size()), doc->blockCount(),
               longest - 1, openMs, keyMs, saveMs, base, opened, PeakKib());

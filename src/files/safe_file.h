@@ -21,7 +21,7 @@ enum class FileProblem {
   kDiskFull,            // no space (or quota) left on the file system
   kFileSizeLimit,       // the process may not write files this large (RLIMIT_FSIZE)
   kNoMemory,
-  kOther,               // any other error of the system; see error_number
+  kOther,  // any other error of the system; see error_number
 };
 
 struct FileStatus {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <bitset>
 #include <cerrno>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace ranvelo {
 namespace {
@@ -154,10 +154,11 @@ bool ReadsBackAs(std::string_view back, std::string_view text) {
     }
     if (static_cast<unsigned char>(text[j]) >= 0x80) {
       // A whole character at once: the forms share their first bytes with others.
-      const auto form = std::find_if(std::begin(kJisForms), std::end(kJisForms), [&](const auto& f) {
-        return text.compare(j, f.first.size(), f.first) == 0 &&
-               back.compare(i, f.second.size(), f.second) == 0;
-      });
+      const auto form =
+          std::find_if(std::begin(kJisForms), std::end(kJisForms), [&](const auto& f) {
+            return text.compare(j, f.first.size(), f.first) == 0 &&
+                   back.compare(i, f.second.size(), f.second) == 0;
+          });
       if (form != std::end(kJisForms)) {
         i += form->second.size(), j += form->first.size();
         continue;
@@ -208,7 +209,8 @@ public:
   static char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t n) {
     static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     char32_t c = static_cast<unsigned char>(s[i]) & kLeadMask[n];
-    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < n; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     return c;
   }
 
@@ -245,8 +247,8 @@ double Utf8Plausibility(std::string_view s) {
     if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0xFF01 && c <= 0xFF9F) || level1.contains(c)) {
       ++common;
     } else if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) {
-      const bool besideLetter = (i > 0 && IsAsciiLetter(s[i - 1])) ||
-                                (i + n < s.size() && IsAsciiLetter(s[i + n]));
+      const bool besideLetter =
+          (i > 0 && IsAsciiLetter(s[i - 1])) || (i + n < s.size() && IsAsciiLetter(s[i + n]));
       besideLetter ? ++common : ++rare;
     } else if (!((c >= 0x391 && c <= 0x3C9) || (c >= 0x401 && c <= 0x451) ||
                  (c >= 0x2010 && c <= 0x266F))) {

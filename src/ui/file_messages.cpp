@@ -26,10 +26,12 @@ QString FileProblemMessage(const ranvelo::FileStatus& status, FileAction action,
                   : QStringLiteral("保存先のフォルダーが見つかりません。");
       break;
     case FileProblem::kNotRegular:
-      what = open ? QStringLiteral("通常のファイルではないため開けません"
-                                   "（フォルダー、デバイス、名前付きパイプなど）。")
-                  : QStringLiteral("通常のファイルではないため保存できません"
-                                   "（フォルダー、デバイス、名前付きパイプなど）。");
+      what = open ? QStringLiteral(
+                        "通常のファイルではないため開けません"
+                        "（フォルダー、デバイス、名前付きパイプなど）。")
+                  : QStringLiteral(
+                        "通常のファイルではないため保存できません"
+                        "（フォルダー、デバイス、名前付きパイプなど）。");
       break;
     case FileProblem::kTooLarge:
       what = QStringLiteral("ファイルが大きすぎます（%1 まで）。").arg(ByteCountText(limit));
@@ -45,8 +47,9 @@ QString FileProblemMessage(const ranvelo::FileStatus& status, FileAction action,
       what = QStringLiteral("読み取り専用のドライブのため保存できません。");
       break;
     case FileProblem::kDiskFull:
-      what = QStringLiteral("ディスクがいっぱいのため保存できません。"
-                            "空き領域を作ってから、もう一度保存してください。") +
+      what = QStringLiteral(
+                 "ディスクがいっぱいのため保存できません。"
+                 "空き領域を作ってから、もう一度保存してください。") +
              kept;
       break;
     case FileProblem::kFileSizeLimit:
@@ -58,7 +61,8 @@ QString FileProblemMessage(const ranvelo::FileStatus& status, FileAction action,
     case FileProblem::kOther:
       what = (open ? QStringLiteral("ファイルを読み込めません。")
                    : QStringLiteral("ファイルを保存できません。") + kept) +
-             QStringLiteral("\n（%1）").arg(QString::fromLocal8Bit(std::strerror(status.error_number)));
+             QStringLiteral("\n（%1）")
+                 .arg(QString::fromLocal8Bit(std::strerror(status.error_number)));
       break;
   }
   return what + QStringLiteral("\n") + path;

@@ -385,10 +385,10 @@ void TForm1::BitBtn14Click() {
   QByteArray bytes;
   if (!EncodeNotes(text, bytes)) {
     // Never replace a character silently: offer UTF-8, which holds every character.
-    const auto answer =
-        m_context.dialogs.question(this, kDiscardTitle,
-                                   QStringLiteral("メモに Shift-JIS でそのまま保存できない文字があります。"
-                                                  "UTF-8 で保存しますか？"));
+    const auto answer = m_context.dialogs.question(
+        this, kDiscardTitle,
+        QStringLiteral("メモに Shift-JIS でそのまま保存できない文字があります。"
+                       "UTF-8 で保存しますか？"));
     if (answer != QMessageBox::Yes) return;
     bytes = EncodeNotesAsUtf8(text);
   }

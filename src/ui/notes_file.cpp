@@ -32,7 +32,8 @@ LoadedNotes ReadNotesFile(const QString& path) {
   const ranvelo::NotesShape shape = ranvelo::MeasureNotes(decoded.text);
   switch (ranvelo::ExceededNotesLimit(shape)) {
     case ranvelo::NotesLimit::kLines:
-      Fail(QStringLiteral("行が多すぎるため、メモに読み込めません（%1 行まで。このファイルは %2 行）。\n%3")
+      Fail(QStringLiteral(
+               "行が多すぎるため、メモに読み込めません（%1 行まで。このファイルは %2 行）。\n%3")
                .arg(Count(ranvelo::kMaxNotesLines), Count(shape.lines), path));
     case ranvelo::NotesLimit::kLineLength:
       Fail(QStringLiteral("長すぎる行があるため、メモに読み込めません（1 行 %1 文字まで。"

@@ -1,5 +1,4 @@
 #include "textfile/notes_codec.h"
-#include "textfile/notes_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "textfile/notes_limits.h"
 
 namespace ranvelo {
 namespace {
@@ -135,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"Cp932OneLevel2Kanji", Cp932("弌"), NotesEncoding::kCp932, "弌"},
         DetectionCase{"AsciiOnly", "fee 12,000\r\n", NotesEncoding::kCp932, "fee 12,000\n"},
         DetectionCase{"Utf8WithBom", "\xEF\xBB\xBF\xCF\xB7", NotesEncoding::kUtf8, "Ϸ"}),
-    [](const testing::TestParamInfo<DetectionCase>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<DetectionCase>& param) {
+      return std::string(param.param.name);
+    });
 
 // Every pair of half-width katakana, and every level-2 kanji followed by a kana, that happens to
 // be valid UTF-8 as well: how many are still read as code page 932. Longer texts are almost
@@ -226,8 +229,8 @@ TEST(NotesRepertoireTest, EveryCharacterComesBackOrAsks) {
   // page 932 writes as those characters (documented in the codec), and a carriage return,
   // which ends a line wherever it stands.
   const std::map<char32_t, std::string> kExceptions = {
-      {0x000D, "\n"},       {0x00A2, "￠"}, {0x00A3, "￡"}, {0x00AC, "￢"},
-      {0x2014, "―"},       {0x2016, "∥"}, {0x2212, "－"}, {0x301C, "～"},
+      {0x000D, "\n"}, {0x00A2, "￠"}, {0x00A3, "￡"}, {0x00AC, "￢"},
+      {0x2014, "―"},  {0x2016, "∥"},  {0x2212, "－"}, {0x301C, "～"},
   };
   std::vector<char32_t> repertoire;
   for (char32_t c = 0; c <= 0xFFFF; ++c) {
@@ -256,7 +259,10 @@ TEST(NotesRepertoireTest, EveryCharacterComesBackOrAsks) {
 
 TEST(NotesRepertoireTest, CharactersCodePage932OnlyApproximatesAsk) {
   // glibc writes these without an error: ¥ as 5C, ‾ as 7E, ¦ as ￤; tag characters vanish.
-  for (const char* text : {"¥1,000", "a‾b", "a¦b", "\xF3\xA0\x80\x81" "a", "a\xF3\xA0\x81\xBF"}) {
+  for (const char* text : {"¥1,000", "a‾b", "a¦b",
+                           "\xF3\xA0\x80\x81"
+                           "a",
+                           "a\xF3\xA0\x81\xBF"}) {
     EXPECT_FALSE(EncodeNotesCp932(text)) << text;
   }
   EXPECT_TRUE(EncodeNotesCp932("\\1,000 ～"));  // the characters code page 932 really holds

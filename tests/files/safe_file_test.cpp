@@ -2,13 +2,12 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
@@ -184,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FullDiskCase{"OneMiBNewFile", 1 << 20, "none"},
                     FullDiskCase{"OneMiBOverSmaller", 1 << 20, "smaller"},
                     FullDiskCase{"OneMiBOverLarger", 1 << 20, "larger"}),
-    [](const testing::TestParamInfo<FullDiskCase>& param) { return std::string(param.param.name); });
+    [](const testing::TestParamInfo<FullDiskCase>& param) {
+      return std::string(param.param.name);
+    });
 
 TEST(WriteFileAtomicallyTest, ReplacesTheWholeContentAndKeepsThePermissions) {
   Folder folder;
@@ -222,18 +223,20 @@ TEST(WriteFileAtomicallyTest, RefusesWhatItMustNotReplace) {
   Folder folder;
   // A read-only file, and a folder without write permission, as an ordinary user.
   Spit(folder / "read-only.txt", "keep");
-  fs::permissions(folder / "read-only.txt", fs::perms::owner_read | fs::perms::group_read |
-                                               fs::perms::others_read);
+  fs::permissions(folder / "read-only.txt",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   fs::create_directory(folder / "closed");
-  fs::permissions(folder / "closed", fs::perms::owner_all | fs::perms::others_read |
-                                         fs::perms::others_exec);
-  EXPECT_EQ(InChild(AsNobody,
-                    [&] { return Code(WriteFileAtomically(folder / "read-only.txt", "x").problem); }),
-            Code(FileProblem::kReadOnlyFile));
+  fs::permissions(folder / "closed",
+                  fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EQ(
+      InChild(AsNobody,
+              [&] { return Code(WriteFileAtomically(folder / "read-only.txt", "x").problem); }),
+      Code(FileProblem::kReadOnlyFile));
   EXPECT_EQ(Slurp(folder / "read-only.txt"), "keep");
-  EXPECT_EQ(InChild(AsNobody,
-                    [&] { return Code(WriteFileAtomically(folder / "closed/a.txt", "x").problem); }),
-            Code(FileProblem::kNoPermission));
+  EXPECT_EQ(
+      InChild(AsNobody,
+              [&] { return Code(WriteFileAtomically(folder / "closed/a.txt", "x").problem); }),
+      Code(FileProblem::kNoPermission));
   EXPECT_FALSE(fs::exists(folder / "closed/a.txt"));
   // A missing folder; a FIFO or a folder where the file should be.
   EXPECT_EQ(WriteFileAtomically(folder / "gone/a.txt", "x").problem, FileProblem::kMissing);
@@ -276,9 +279,10 @@ TEST(ReadRegularFileTest, AFileThatMayNotBeReadIsNotReadable) {
   Folder folder;
   Spit(folder / "secret.ini", "[form]\r\n");
   fs::permissions(folder / "secret.ini", fs::perms::owner_write);  // 0200
-  EXPECT_EQ(InChild(AsNobody,
-                    [&] { return Code(ReadRegularFile(folder / "secret.ini", 1000).status.problem); }),
-            Code(FileProblem::kNoPermission));
+  EXPECT_EQ(
+      InChild(AsNobody,
+              [&] { return Code(ReadRegularFile(folder / "secret.ini", 1000).status.problem); }),
+      Code(FileProblem::kNoPermission));
 }
 
 }  // namespace

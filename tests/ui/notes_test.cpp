@@ -254,7 +254,8 @@ private slots:
     // A file at the size limit, of Shift-JIS lines with CR LF: loaded, then saved, byte for
     // byte the same.
     QByteArray line =
-        QStringLiteral("訴訟物の価格 1,234,567 円／控訴 18,000 円／上告 24,000 円／支払命令 6,000 円")
+        QStringLiteral(
+            "訴訟物の価格 1,234,567 円／控訴 18,000 円／上告 24,000 円／支払命令 6,000 円")
             .toUtf8();
     const auto encoded = ranvelo::EncodeNotesCp932(std::string(line.constData(), line.size()));
     QVERIFY(encoded.has_value());
@@ -458,7 +459,8 @@ private slots:
 
   void aFullDiskLeavesTheSettingsFileAsItWas() {
     const QString ini = m_dir->filePath("Ranvelo.ini");
-    const QByteArray before = "; mine\r\n[other]\r\nkeep=1\r\n[form]\r\nform1.top=120\r\nform1.left=90\r\n";
+    const QByteArray before =
+        "; mine\r\n[other]\r\nkeep=1\r\n[form]\r\nform1.top=120\r\nform1.left=90\r\n";
     WriteAll(ini, before);
     TForm1& f = m_harness->show();
     f.move(300, 40);
@@ -620,7 +622,10 @@ private slots:
 
   void aParagraphSeparatorInAFileIsShownAsALineBreakAndSaid() {
     const QString path = m_dir->filePath("p.txt");
-    WriteAll(path, "\xEF\xBB\xBF" "a\xE2\x80\xA9" "b");
+    WriteAll(path,
+             "\xEF\xBB\xBF"
+             "a\xE2\x80\xA9"
+             "b");
     m_harness->dialogs.openAnswer = path;
     TForm1& f = m_harness->show();
     f.BitBtn13Click();
