@@ -78,13 +78,17 @@ KeyOutcome FieldEntry::typeChar(char32_t c, bool selected) {
     return KeyOutcome::kTaken;
   }
   if (c == U'.' && m_settings.fix_decimal == 0) return KeyOutcome::kRefused;
+  // A refused key changes nothing, not even the selected value it would have replaced.
+  const FieldEntry before = *this;
   if (selected) {
     m_point = false;
     m_digits = 0;
     m_decimals = 0;
     m_value = 0;
   }
-  return digit ? typeDigit(static_cast<int>(c - U'0')) : typePoint();
+  const KeyOutcome outcome = digit ? typeDigit(static_cast<int>(c - U'0')) : typePoint();
+  if (outcome == KeyOutcome::kRefused) *this = before;
+  return outcome;
 }
 
 KeyOutcome FieldEntry::typeDigit(int digit) {

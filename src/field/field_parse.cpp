@@ -1,5 +1,6 @@
 #include "field/field_parse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -43,11 +44,18 @@ bool IsYenSign(char32_t c) {
 }  // namespace
 
 long double ReadNumberText(std::string_view text, char32_t leading_char) {
-  // 1. Empty text gives 0.
-  if (text.empty()) return 0;
+  // 1. White space around the number is not part of it (a spreadsheet cell is copied as
+  // "12345678\r\n"); empty text gives 0.
+  std::u32string s = DecodeUtf8(text);
+  const auto blank = [](char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\u3000';
+  };
+  while (!s.empty() && blank(s.back())) s.pop_back();
+  const auto first = std::find_if_not(s.begin(), s.end(), blank);
+  s.erase(s.begin(), first);
+  if (s.empty()) return 0;
 
   // 2. Full-width forms U+FF01..U+FF5E to ASCII (the full-width yen sign stays a yen sign).
-  std::u32string s = DecodeUtf8(text);
   for (char32_t& c : s) {
     if (c >= U'\uFF01' && c <= U'\uFF5E') c = c - 0xFF01 + 0x21;
   }

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "field/field_parse.h"
 
@@ -27,6 +30,8 @@ TNValEdit::TNValEdit(QWidget* parent)
   setAcceptDrops(false);
   setDragEnabled(false);
   setReadOnly(false);
+  // Whoever changes the text (QLineEdit's own slots, assistive technology), the value follows.
+  connect(this, &QLineEdit::textChanged, this, &TNValEdit::textChangedOutside);
   refresh();
 }
 
@@ -77,13 +82,76 @@ void TNValEdit::setTabStop(bool on) {
 
 void TNValEdit::refresh() {
   const QString shown = QString::fromUtf8(m_entry.text());
-  if (text() != shown) setText(shown);
+  if (text() != shown) {
+    m_refreshing = true;
+    setText(shown);
+    m_refreshing = false;
+  }
   setCursorPosition(static_cast<int>(shown.size()));
+  fitText();
   QPalette p = palette();
   const bool negative = m_entry.value() < 0;
   p.setColor(QPalette::Text,
              negative ? m_minusColor : QApplication::palette(this).color(QPalette::Text));
   setPalette(p);
+}
+
+void TNValEdit::textChangedOutside(const QString& text) {
+  if (m_refreshing || text == QString::fromUtf8(m_entry.text())) return;
+  if (isReadOnly()) {
+    refresh();  // an output shows its value, whatever is written into it
+    return;
+  }
+  // Text set from outside reads as a number, grouping commas or not ("12,34" after a
+  // character was deleted from "12,345" is 1,234).
+  QString number = text;
+  number.remove(QLatin1Char(','));
+  m_undoText = QString::fromUtf8(m_entry.text());
+  m_entry.setValue(ranvelo::ReadNumberText(number.toStdString(), m_entry.settings().leading_char));
+  refresh();
+}
+
+void TNValEdit::fitText() {
+  if (!m_fontSet) {
+    m_font = font();
+    m_fontSet = true;
+  }
+  // The room QLineEdit gives its text: the contents less the text margins and its own margin
+  // of 2 pixels a side, less the caret and the font's overhanging bearings.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
+  const auto needed = [this](const QFont& font) {
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(text()) + 1 + std::max(0, -metrics.minLeftBearing()) +
+           std::max(0, -metrics.minRightBearing());
+  };
+  const int room = contents.width() - 4;
+  // Too wide for the field: narrow the letters, never their height, until the number fits.
+  QFont fitted = m_font;
+  for (int stretch = 100; stretch > kNarrowestStretch && needed(fitted) > room; stretch -= 2) {
+    fitted.setStretch(stretch - 2);
+  }
+  if (fitted != font()) {
+    m_fitting = true;
+    setFont(fitted);
+    m_fitting = false;
+  }
+}
+
+void TNValEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange && !m_fitting) {
+    m_font = font();  // the window set a font: fit the number with that one
+    m_fontSet = true;
+    fitText();
+  }
+}
+
+void TNValEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  fitText();
 }
 
 void TNValEdit::replaceValue(long double value) {
@@ -96,7 +164,8 @@ void TNValEdit::outcome(ranvelo::KeyOutcome result) {
     QApplication::beep();
     emit beeped();
   }
-  refresh();
+  // A refused or ignored key changes nothing: not the value, the text or the selection.
+  if (result == ranvelo::KeyOutcome::kTaken) refresh();
 }
 
 void TNValEdit::typeText(const QString& text) {
@@ -199,14 +268,27 @@ QVariant TNValEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 void TNValEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  if (m_away) {
+    // Back from the context menu or another window: the entry goes on where it was.
+    m_away = false;
+    return;
+  }
   m_entry.focusIn();
   refresh();
   if (m_autoSelect && FromKeyboard(event->reason())) selectAll();
 }
 
 void TNValEdit::focusOutEvent(QFocusEvent* event) {
-  m_entry.focusOut();
-  refresh();
+  // A popup (the context menu), or another window becoming active, is not leaving the field:
+  // the menu's action needs the selection, an unfinished "12." its point, and Escape the value
+  // at entry. The focus comes back here before it can move to another field of the window.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
+    m_away = true;
+  } else {
+    m_entry.focusOut();
+    refresh();
+  }
   QLineEdit::focusOutEvent(event);
 }
 
@@ -225,6 +307,8 @@ void TNValEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TNValEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   QLineEdit::mouseDoubleClickEvent(event);
+  // The whole number, commas and point included: QLineEdit would end a word at the comma.
+  if (event->button() == Qt::LeftButton) selectAll();
   m_afterDoubleClick = true;
 }
 

@@ -67,6 +67,8 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -82,6 +84,9 @@ private:
   void outcome(ranvelo::KeyOutcome result);
   // Shows the entry's text, the caret after its last character.
   void refresh();
+  void textChangedOutside(const QString& text);
+  // Narrows the font horizontally where the text would not fit, so that no digit is hidden.
+  void fitText();
   // Sets a value from outside, remembering the text for undo.
   void replaceValue(long double value);
 
@@ -93,4 +98,13 @@ private:
   bool m_autoSelect = true;
   bool m_tabStop = true;
   bool m_afterDoubleClick = false;
+  bool m_refreshing = false;
+  // The focus went to a popup or another window and will come back here.
+  bool m_away = false;
+  // The font the window gave the field, and whether the field is narrowing it now.
+  QFont m_font;
+  bool m_fontSet = false;
+  bool m_fitting = false;
+  // Narrower than this the digits would be hard to read; no result of the program needs it.
+  static constexpr int kNarrowestStretch = 50;
 };

@@ -96,6 +96,26 @@ TEST(FieldEntryTest, ASelectionIsReplacedByTheNextDigit) {
   EXPECT_EQ(Texts(Play(f, U"^<")), (Texts_{"0"}));
 }
 
+TEST(FieldEntryTest, ARefusedKeyLeavesTheSelectedValueAsItWas) {
+  // Two decimals of two digits: no integer digit may be typed at all.
+  FieldSettings cents = FreeInput();
+  cents.max_digits = 2;
+  cents.fix_decimal = 2;
+  FieldEntry f(cents);
+  Play(f, U".5");
+  EXPECT_EQ(f.text(), "0.5");  // while typing, the decimals typed
+  const auto steps = Play(f, U"^3");
+  EXPECT_EQ(steps.back().outcome, KeyOutcome::kRefused);
+  EXPECT_EQ(f.text(), "0.5");  // while typing, the decimals typed
+  EXPECT_EQ(f.value(), 0.5L);
+  // A whole-yen field: the point is refused over a selection and changes nothing.
+  FieldEntry yen(Input());
+  Play(yen, U"500");
+  EXPECT_EQ(yen.typeChar(U'.', true), KeyOutcome::kRefused);
+  EXPECT_EQ(yen.value(), 500);
+  EXPECT_EQ(Texts(Play(yen, U"^7")), (Texts_{"7"}));
+}
+
 TEST(FieldEntryTest, FullWidthDigitsTypeAsDigits) {
   FieldEntry f(Input());
   EXPECT_EQ(Texts(Play(f, U"１２")), (Texts_{"1", "12"}));

@@ -38,9 +38,20 @@ TEST(ReadNumberTextTest, AnythingElseReadsZero) {
   for (const char* text :
        {"1234,567", "12,34", ",123", "1,23,456", "1,234,", "1,234.5,6", "abc",
         "12a",      "1e5",   "-",    "+",        ".",      "1.2.3",     "1-2",
-        "--5",      "$$5",   "5$",   " 5",       "５円",   "五",        "1\xff"}) {
+        "--5",      "$$5",   "5$",   "1 5",      "５円",   "五",        "1\xff"}) {
     EXPECT_EQ(ReadNumberText(text), 0) << text;
   }
+}
+
+TEST(ReadNumberTextTest, WhiteSpaceAroundTheNumberIsNotPartOfIt) {
+  // A spreadsheet cell is copied with its line end.
+  EXPECT_EQ(ReadNumberText("12345678\r\n"), 12345678);
+  EXPECT_EQ(ReadNumberText(" \t\u3000\u00A51,234\n"), 1234);
+  EXPECT_EQ(ReadNumberText("\r\n2.5\t"), 2.5L);
+  // Only around it: inside, a space still makes the text no number; blank text reads 0.
+  EXPECT_EQ(ReadNumberText("\u00A5 5,000"), 0);
+  EXPECT_EQ(ReadNumberText("1 234"), 0);
+  EXPECT_EQ(ReadNumberText(" \r\n\u3000"), 0);
 }
 
 TEST(ReadNumberTextTest, AFieldsOwnLeadingCharacterReplacesTheCurrencySigns) {

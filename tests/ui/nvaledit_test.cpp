@@ -1,9 +1,15 @@
 #include "ui/NValEdit.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -19,6 +25,39 @@ void MakeInput(TNValEdit* f) {
   f->setDelAllClear(true);
   f->setEnterNext(true);
   f->setZeroDisplay(true);
+}
+
+// Opens the field's context menu as a right click does and chooses the action whose text starts
+// with `label` by the menu's own keys; an empty label closes the menu with Escape.
+void ChooseFromContextMenu(TNValEdit* field, const QString& label) {
+  std::function<void(int)> choose = [&choose, label](int triesLeft) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      if (triesLeft > 0) QTimer::singleShot(10, [&choose, triesLeft] { choose(triesLeft - 1); });
+      return;
+    }
+    const QList<QAction*> actions = menu->actions();
+    const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
+      return !label.isEmpty() && a->text().startsWith(label);
+    });
+    if (action == actions.end()) {
+      QTest::keyClick(menu, Qt::Key_Escape);
+      return;
+    }
+    menu->setActiveAction(*action);
+    QTest::keyClick(menu, Qt::Key_Return);
+  };
+  QTimer::singleShot(0, [&choose] { choose(100); });
+  const QPoint at(5, field->height() / 2);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+  QApplication::sendEvent(field, &event);
+}
+
+// Types text as keys; characters beyond ASCII as the key events an input of them gives.
+void Type(QWidget* field, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
 }
 
 }  // namespace
@@ -263,6 +302,143 @@ private slots:
     QTest::mouseDClick(m_first, Qt::LeftButton, {},
                        QPoint(m_first->width() - 8, m_first->height() / 2));
     QVERIFY(m_first->hasSelectedText());
+  }
+
+  // --- The context menu is not leaving the field. ---
+
+  void theMenusCopyCopiesTheSelectedFee() {
+    m_output->setValue(12000);
+    QApplication::clipboard()->setText("18,000");  // an earlier fee
+    QTest::mouseClick(m_output, Qt::LeftButton);
+    QTest::keyClick(m_output, Qt::Key_Home);  // selects the whole text
+    ChooseFromContextMenu(m_output, QStringLiteral("コピー"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("12,000"));
+    QCOMPARE(m_output->selectedText(), QString("12,000"));
+  }
+
+  void theMenusCutCopiesThenClears() {
+    m_first->setValue(500);
+    QTest::keyClick(m_first, Qt::Key_Home);
+    ChooseFromContextMenu(m_first, QStringLiteral("切り取り"));
+    QCOMPARE(QApplication::clipboard()->text(), QString("500"));
+    QCOMPARE(m_first->Value(), 0.0L);
+  }
+
+  void anUnfinishedFractionKeepsItsPointThroughTheMenu() {
+    m_second->setFixDecimal(-1);
+    m_second->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(m_second, "12.");
+    ChooseFromContextMenu(m_second, QString());
+    QCOMPARE(m_second->text(), QString("12."));
+    QTest::keyClicks(m_second, "5");
+    QCOMPARE(m_second->text(), QString("12.5"));
+  }
+
+  void escapeAfterTheMenuStillReturnsToTheValueAtEntry() {
+    m_first->setValue(100);
+    m_second->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(m_second, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(m_first, "7");
+    ChooseFromContextMenu(m_first, QString());
+    QTest::keyClick(m_first, Qt::Key_Escape);
+    QCOMPARE(m_first->text(), QString("100"));
+  }
+
+  // --- A refused or ignored key changes nothing, the selection included. ---
+
+  void refusedAndIgnoredKeysKeepTheSelection_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("yen sign") << QStringLiteral("¥5000") << "5,000";
+    QTest::newRow("point") << ".7"
+                           << "7";
+    QTest::newRow("minus") << "-7"
+                           << "7";
+    QTest::newRow("letter") << "a7"
+                            << "7";
+    QTest::newRow("space") << " 7"
+                           << "7";
+    QTest::newRow("plus") << "+7"
+                          << "7";
+    QTest::newRow("comma") << ",7"
+                           << "7";
+  }
+  void refusedAndIgnoredKeysKeepTheSelection() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    m_second->setValue(1000000);
+    QTest::keyClick(m_first, Qt::Key_Tab);  // into m_second, its text selected
+    QCOMPARE(m_second->selectedText(), QString("1,000,000"));
+    Type(m_second, keys.left(1));
+    QCOMPARE(m_second->selectedText(), QString("1,000,000"));
+    QCOMPARE(m_second->Value(), 1000000.0L);
+    Type(m_second, keys.mid(1));
+    QCOMPARE(m_second->text(), shown);
+  }
+
+  // --- The text is always made from the value. ---
+
+  void qLineEditsOwnSlotsGoThroughTheFieldsRules() {
+    m_output->setValue(12000);
+    m_output->setText("18,000");
+    QCOMPARE(m_output->text(), QString("12,000"));
+    m_output->clear();
+    QCOMPARE(m_output->text(), QString("12,000"));
+    QCOMPARE(m_output->Value(), 12000.0L);
+
+    m_first->setText("1,234");
+    QCOMPARE(m_first->Value(), 1234.0L);
+    m_first->end(false);
+    m_first->insert("5");
+    QCOMPARE(m_first->text(), QString("12,345"));
+    QCOMPARE(m_first->Value(), 12345.0L);
+    m_first->backspace();
+    QCOMPARE(m_first->text(), QString("1,234"));
+    QCOMPARE(m_first->Value(), 1234.0L);
+    QApplication::clipboard()->setText("7");
+    m_first->paste();
+    QCOMPARE(m_first->Value(), 12347.0L);
+    QCOMPARE(m_first->text(), QString("12,347"));
+    m_first->clear();
+    QCOMPARE(m_first->Value(), 0.0L);
+    QCOMPARE(m_first->text(), QString("0"));
+  }
+
+  void assistiveTechnologyCannotShowAnotherNumber() {
+    m_output->setValue(12000);
+    QAccessibleInterface* output = QAccessible::queryAccessibleInterface(m_output);
+    QVERIFY(output != nullptr && output->editableTextInterface() != nullptr);
+    output->editableTextInterface()->replaceText(0, 6, "18,000");
+    output->editableTextInterface()->insertText(0, "1");
+    QCOMPARE(m_output->text(), QString("12,000"));
+    QCOMPARE(m_output->Value(), 12000.0L);
+    QAccessibleInterface* input = QAccessible::queryAccessibleInterface(m_first);
+    input->editableTextInterface()->insertText(0, "42");
+    QCOMPARE(m_first->text(), QString("420"));
+    QCOMPARE(m_first->Value(), 420.0L);
+    input->editableTextInterface()->deleteText(0, 1);
+    QCOMPARE(m_first->text(), QString("20"));
+    QCOMPARE(m_first->Value(), 20.0L);
+  }
+
+  // --- Double-click and paste. ---
+
+  void aDoubleClickSelectsTheWholeNumber() {
+    m_first->setValue(12000);
+    QTest::mouseDClick(m_first, Qt::LeftButton, {},
+                       QPoint(m_first->width() - 10, m_first->height() / 2));
+    QCOMPARE(m_first->selectedText(), QString("12,000"));
+    QTest::keyClick(m_first, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("12,000"));
+  }
+
+  void aSpreadsheetCellPastesAsItsNumber() {
+    QApplication::clipboard()->setText("12345678\r\n");
+    QTest::keyClick(m_first, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_first->text(), QString("12,345,678"));
+    QApplication::clipboard()->setText(QStringLiteral("\t　5,000 "));
+    QTest::keyClick(m_first, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_first->Value(), 5000.0L);
   }
 
   void negativeValuesUseMinusColor() {
