@@ -16,13 +16,19 @@ namespace {
 // so that memory stays constant whatever the input.
 constexpr std::size_t kMaxLine = 256;
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 void PrintUsage(std::FILE* to) {
   std::fputs(
       "usage: ranvelo-calc [--no-header] [--csv] KIND [AMOUNT ...]\n"
+      "       ranvelo-calc --version\n"
       "Computes the fees of one calculator for each AMOUNT, or for each line of standard\n"
       "input when no AMOUNT is given. Output: the amount and the calculator's values, one line\n"
-      "per amount, tab-separated (comma-separated with --csv), after a line of column names\n"
-      "(left out with --no-header).\n"
+      "per amount, tab-separated, after a line of column names (left out with --no-header).\n"
+      "With --csv: comma-separated as a spreadsheet opens it (UTF-8 with a byte-order mark,\n"
+      "CR LF line ends, quotes where a field needs them). A line that is no amount gives a row\n"
+      "with its text and no values, and a blank line an empty row, so rows stay in step.\n"
+      "Amounts may be grouped by commas and written with \"\", ¥ or \\ and 円, 万 and 億.\n"
       "KIND is one of:",
       to);
   for (const Calculator& c : Calculators())
@@ -30,38 +36,75 @@ void PrintUsage(std::FILE* to) {
   std::fputs("\n", to);
 }
 
+// Writes the rows: tab-separated for scripts (LF, no quoting: a tab or line break in a text
+// becomes a space), or CSV as Excel on Japanese Windows opens it (a UTF-8 byte-order mark,
+// CR LF, RFC 4180 quotes).
 class Writer {
 public:
-  Writer(std::FILE* out, char separator) : m_out(out), m_separator(separator) {}
+  Writer(std::FILE* out, bool csv)
+      : m_out(out), m_separator(csv ? ',' : '\t'), m_line_end(csv ? "\r\n" : "\n"), m_csv(csv) {
+    if (m_csv) std::fwrite(kUtf8Bom.data(), 1, kUtf8Bom.size(), m_out);
+  }
 
   void Header(const Calculator& calculator) {
-    std::string line(calculator.input_caption);
+    std::string line;
+    AppendText(calculator.input_caption, line);
     for (std::string_view caption : calculator.output_captions) {
       line += m_separator;
-      line += caption;
+      AppendText(caption, line);
     }
-    line += '\n';
+    line += m_line_end;
     std::fwrite(line.data(), 1, line.size(), m_out);
   }
 
   void Row(const Calculator& calculator, Money amount) {
     const CalculatorOutputs outputs = calculator.compute(amount);
-    std::array<char, (CalculatorOutputs::kMax + 1) * (kPlainDecimalMax + 1)> line;
+    std::array<char, (CalculatorOutputs::kMax + 1) * (kPlainDecimalMax + 1) + 2> line;
     char* p = WritePlainDecimal(amount, line.data());
     for (std::size_t i = 0; i < outputs.count; ++i) {
       *p++ = m_separator;
       p = WritePlainDecimal(outputs.values[i], p);
     }
-    *p++ = '\n';
+    p = std::copy(m_line_end.begin(), m_line_end.end(), p);
     std::fwrite(line.data(), 1, static_cast<std::size_t>(p - line.data()), m_out);
   }
 
+  // A text that is no amount: the text in the amount's column, the values' columns empty.
+  void Refused(const Calculator& calculator, std::string_view text) {
+    std::string line;
+    AppendText(text, line);
+    line.append(calculator.output_captions.size(), m_separator);
+    line += m_line_end;
+    std::fwrite(line.data(), 1, line.size(), m_out);
+  }
+
+  void Blank() { std::fwrite(m_line_end.data(), 1, m_line_end.size(), m_out); }
+
 private:
+  void AppendText(std::string_view text, std::string& line) const {
+    if (!m_csv) {
+      for (char c : text) line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+      return;
+    }
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+      line += text;
+      return;
+    }
+    line += '"';
+    for (char c : text) {
+      if (c == '"') line += '"';
+      line += c;
+    }
+    line += '"';
+  }
+
   std::FILE* m_out;
   char m_separator;
+  std::string_view m_line_end;
+  bool m_csv;
 };
 
-// Where an amount came from, for messages: "line 3" or "argument 2".
+// Where an amount came from, for messages: "line 3" or "argument 2" (counting amounts only).
 struct Origin {
   const char* what;
   std::size_t number;
@@ -74,17 +117,23 @@ void Refuse(std::FILE* err, Origin origin, std::string_view text, AmountError er
                truncated ? "..." : "");
 }
 
-// Computes one amount text; returns false when it was refused.
+// Computes one amount text into one row; returns false when it was refused. A blank text
+// gives an empty row and is no error.
 bool Compute(const Calculator& calculator, Writer& writer, std::string_view text, Origin origin,
              bool truncated, std::FILE* err) {
   const ParsedAmount parsed =
       truncated ? ParsedAmount{std::nullopt, AmountError::kNotANumber} : ParseAmount(text);
-  if (!parsed.amount) {
-    Refuse(err, origin, text, parsed.error, truncated);
-    return false;
+  if (parsed.amount) {
+    writer.Row(calculator, *parsed.amount);
+    return true;
   }
-  writer.Row(calculator, *parsed.amount);
-  return true;
+  if (parsed.error == AmountError::kEmpty) {
+    writer.Blank();
+    return true;
+  }
+  Refuse(err, origin, text, parsed.error, truncated);
+  writer.Refused(calculator, truncated ? std::string(text) + "..." : std::string(text));
+  return false;
 }
 
 // Reads `in` line by line with a fixed buffer; CR LF and LF both end a line.
@@ -97,7 +146,11 @@ bool ComputeStream(const Calculator& calculator, Writer& writer, std::FILE* in, 
   std::size_t line_number = 0;
   const auto finish_line = [&] {
     ++line_number;
-    all_good &= Compute(calculator, writer, line, Origin{"line", line_number}, truncated, err);
+    std::string_view text = line;
+    // A byte-order mark (a file saved as UTF-8 by Windows' editors) is not part of the amount.
+    if (line_number == 1 && text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
+    if (!truncated && text.ends_with('\r')) text.remove_suffix(1);
+    all_good &= Compute(calculator, writer, text, Origin{"line", line_number}, truncated, err);
     line.clear();
     truncated = false;
   };
@@ -126,19 +179,23 @@ bool ComputeStream(const Calculator& calculator, Writer& writer, std::FILE* in, 
 int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
              std::FILE* err) {
   bool header = true;
-  char separator = '\t';
+  bool csv = false;
   const Calculator* calculator = nullptr;
-  std::vector<std::pair<std::size_t, std::string_view>> amounts;  // argument position, text
+  std::vector<std::string_view> amounts;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
       PrintUsage(out);
       return kExitOk;
     }
+    if (arg == "--version") {
+      std::fputs("ranvelo-calc " RANVELO_VERSION "\n", out);
+      return kExitOk;
+    }
     if (arg == "--no-header") {
       header = false;
     } else if (arg == "--csv") {
-      separator = ',';
+      csv = true;
     } else if (arg.starts_with("--")) {
       std::fprintf(err, "ranvelo-calc: unknown option %.*s\n", int(arg.size()), arg.data());
       PrintUsage(err);
@@ -151,7 +208,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
         return kExitUsage;
       }
     } else {
-      amounts.emplace_back(i + 1, arg);
+      amounts.push_back(arg);
     }
   }
   if (calculator == nullptr) {
@@ -159,14 +216,14 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return kExitUsage;
   }
 
-  Writer writer(out, separator);
+  Writer writer(out, csv);
   if (header) writer.Header(*calculator);
   bool all_good = true;
   if (amounts.empty()) {
     all_good = ComputeStream(*calculator, writer, in, err);
   } else {
-    for (const auto& [position, text] : amounts) {
-      all_good &= Compute(*calculator, writer, text, Origin{"argument", position}, false, err);
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+      all_good &= Compute(*calculator, writer, amounts[i], Origin{"argument", i + 1}, false, err);
     }
   }
   std::fflush(out);

@@ -1,5 +1,6 @@
 #include "money/money_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -73,6 +74,69 @@ ParsedAmount Fail(AmountError e) {
   return ParsedAmount{std::nullopt, e};
 }
 
+constexpr std::string_view kYenSign = "\u00A5";       // ¥
+constexpr std::string_view kFullWidthYen = "\uFFE5";  // ￥
+constexpr std::string_view kYenUnit = "\u5186";       // 円
+constexpr std::string_view kMan = "\u4E07";           // 万, ten thousand
+constexpr std::string_view kOku = "\u5104";           // 億, a hundred million
+
+bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
+  if (!s.starts_with(prefix)) return false;
+  s.remove_prefix(prefix.size());
+  return true;
+}
+
+struct PartValue {
+  std::optional<int64_t> raw;
+  AmountError error = AmountError::kEmpty;
+};
+
+// One number of an amount (digits, optionally grouped in threes, an optional fraction) times
+// 10^shift, as a raw count: halves to even below the raw unit. `integer_digits` is the room of
+// its place; only the `last` part may have a fraction.
+PartValue ParsePart(std::string_view s, int shift, int integer_digits, bool last) {
+  const auto fail = [](AmountError e) { return PartValue{std::nullopt, e}; };
+  const std::size_t point = s.find('.');
+  const std::string_view integer = s.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+  if (!ValidIntegerPart(integer)) return fail(AmountError::kNotANumber);
+  if (point != std::string_view::npos) {
+    if (fraction.empty()) return fail(AmountError::kNotANumber);
+    for (char c : fraction) {
+      if (!IsDigit(c)) return fail(AmountError::kNotANumber);
+    }
+    if (!last) return fail(AmountError::kFractionBeforeUnit);
+  }
+  int64_t whole = 0;
+  int significant = 0;
+  for (char c : integer) {
+    if (c == ',') continue;
+    if (significant == 0 && c == '0') continue;
+    ++significant;
+    if (significant > integer_digits) {
+      // In the first place this is the amount's own limit; below a unit, the place's.
+      return fail(shift + integer_digits == kMaxIntegerDigits ? AmountError::kTooManyDigits
+                                                              : AmountError::kPartTooLarge);
+    }
+    whole = whole * 10 + (c - '0');
+  }
+  // The raw count has kDecimals + shift places of the fraction; the rest decides the rounding.
+  const std::size_t places = static_cast<std::size_t>(kDecimals + shift);
+  int64_t raw = whole;
+  for (std::size_t i = 0; i < places; ++i) {
+    raw = raw * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
+  }
+  if (fraction.size() > places) {
+    const std::string_view rest = fraction.substr(places);
+    const bool above_half = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) !=
+                                                                    std::string_view::npos);
+    const bool exactly_half = rest[0] == '5' && !above_half;
+    if (above_half || (exactly_half && raw % 2 != 0)) ++raw;
+  }
+  return PartValue{raw, AmountError::kEmpty};
+}
+
 }  // namespace
 
 char* WritePlainDecimal(Money x, char* out) {
@@ -109,46 +173,57 @@ ParsedAmount ParseAmount(std::string_view text) {
   ToHalfWidth(text, half);
   std::string_view s = Trim(half);
   if (s.empty()) return Fail(AmountError::kEmpty);
-
-  bool negative = false;
-  if (s.front() == '-') {
-    negative = true;
-    s.remove_prefix(1);
-  }
-  const std::size_t point = s.find('.');
-  const std::string_view integer = s.substr(0, point);
-  const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
-  if (!ValidIntegerPart(integer)) return Fail(AmountError::kNotANumber);
-  if (point != std::string_view::npos) {
-    if (fraction.empty()) return Fail(AmountError::kNotANumber);
-    for (char c : fraction) {
-      if (!IsDigit(c)) return Fail(AmountError::kNotANumber);
+  // One pair of double quotes, as spreadsheets export a cell that holds commas.
+  if (s.front() == '"' || s.back() == '"') {
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') {
+      return Fail(AmountError::kUnpairedQuote);
     }
+    s = Trim(s.substr(1, s.size() - 2));
+    if (s.empty()) return Fail(AmountError::kEmpty);
+  }
+  bool negative = ConsumePrefix(s, "-");
+  // A yen sign before the number, as a paste into a field accepts it; 円 after it.
+  if (ConsumePrefix(s, "\\") || ConsumePrefix(s, kYenSign) || ConsumePrefix(s, kFullWidthYen)) {
+    negative = ConsumePrefix(s, "-") || negative;
+  }
+  if (s.ends_with(kYenUnit)) s = Trim(s.substr(0, s.size() - kYenUnit.size()));
+
+  // Up to three parts: before 億, before 万, and the rest; each in its place's range.
+  struct Part {
+    std::string_view number;
+    int shift;  // the unit's power of ten: 8 for 億, 4 for 万, 0 for yen
+  };
+  // Units are not ASCII; most amounts are, and are read without looking for them.
+  const bool units = std::any_of(s.begin(), s.end(), [](char c) { return c & 0x80; });
+  if (units && s.find(kMan) < s.find(kOku) && s.find(kOku) != std::string_view::npos) {
+    return Fail(AmountError::kUnitOrder);
+  }
+  Part parts[3];
+  std::size_t count = 0;
+  for (const auto& [unit, shift] : {std::pair{kOku, 8}, std::pair{kMan, 4}}) {
+    if (!units) break;
+    const std::size_t at = s.find(unit);
+    if (at == std::string_view::npos) continue;
+    parts[count++] = {s.substr(0, at), shift};
+    s.remove_prefix(at + unit.size());
+  }
+  if (units && (s.find(kOku) != std::string_view::npos || s.find(kMan) != std::string_view::npos)) {
+    return Fail(AmountError::kUnitOrder);  // 億 after 万, or a unit twice
+  }
+  if (!s.empty() || count == 0) parts[count++] = {s, 0};
+
+  int64_t raw = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Part& part = parts[i];
+    // The number of a unit's place below a larger one: under 10,000 after 億 and 万 alike, but
+    // up to 99,999,999 yen after 億 with no 万.
+    const int room = i == 0 ? kMaxIntegerDigits - part.shift : parts[i - 1].shift - part.shift;
+    const bool last = i + 1 == count;
+    const PartValue value = ParsePart(part.number, part.shift, room, last);
+    if (!value.raw) return Fail(value.error);
+    raw += *value.raw;
   }
   if (negative) return Fail(AmountError::kNegative);
-
-  int64_t yen = 0;
-  int significant = 0;
-  for (char c : integer) {
-    if (c == ',') continue;
-    if (significant == 0 && c == '0') continue;
-    if (++significant > kMaxIntegerDigits) return Fail(AmountError::kTooManyDigits);
-    yen = yen * 10 + (c - '0');
-  }
-  // The first four decimals make the raw fraction; the rest only decides the rounding.
-  int64_t raw_fraction = 0;
-  for (std::size_t i = 0; i < kDecimals; ++i) {
-    raw_fraction = raw_fraction * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-  }
-  int64_t raw = yen * Money::kRawPerYen + raw_fraction;
-  if (fraction.size() > kDecimals) {
-    const std::string_view rest = fraction.substr(kDecimals);
-    const bool above_half = rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) !=
-                                                                    std::string_view::npos);
-    const bool exactly_half = rest[0] == '5' && !above_half;
-    if (above_half || (exactly_half && raw % 2 != 0)) ++raw;
-  }
   // Rounding 99,999,999,999.99995 up would give a twelfth integer digit.
   constexpr int64_t kLimit = 100'000'000'000 * Money::kRawPerYen;
   if (raw >= kLimit) return Fail(AmountError::kTooManyDigits);
@@ -165,6 +240,14 @@ std::string_view Describe(AmountError error) {
       return "negative amount";
     case AmountError::kTooManyDigits:
       return "more than 11 integer digits (the largest amount is 99,999,999,999)";
+    case AmountError::kUnpairedQuote:
+      return "a double quote without its pair";
+    case AmountError::kUnitOrder:
+      return "万 and 億 may stand once each, 億 before 万";
+    case AmountError::kPartTooLarge:
+      return "too large for its place (under 10,000 before 万 after 億, and after 万)";
+    case AmountError::kFractionBeforeUnit:
+      return "a fraction only in the last part (1.5万 but not 1.5万2,000)";
   }
   return "invalid";
 }

@@ -20,9 +20,13 @@ std::string PlainDecimal(Money x);
 // Why an amount text was refused.
 enum class AmountError {
   kEmpty,
-  kNotANumber,     // not digits with an optional fraction, or commas not grouping threes
-  kNegative,       // amounts are never negative
-  kTooManyDigits,  // more than 11 integer digits: the fields stop at 99,999,999,999
+  kNotANumber,          // not digits with an optional fraction, or commas not grouping threes
+  kNegative,            // amounts are never negative
+  kTooManyDigits,       // more than 11 integer digits: the fields stop at 99,999,999,999
+  kUnpairedQuote,       // a double quote at one end only
+  kUnitOrder,           // 万 before 億, or a unit twice: which place a number has is unclear
+  kPartTooLarge,        // 1億20,000万: a number too large for the place between units
+  kFractionBeforeUnit,  // 1.5万2,000: a fraction only in the last part
 };
 
 struct ParsedAmount {
@@ -32,8 +36,11 @@ struct ParsedAmount {
 
 // Reads an amount as a person writes it: digits with an optional fraction, optionally grouped
 // by commas in threes ("1,234,567.5"). Full-width digits, commas, point and minus (UTF-8) read
-// as their half-width forms; spaces around it are ignored. More than four decimals are
-// rounded to four, halves to even. Nothing is read through binary floating point.
+// as their half-width forms; white space around it (U+3000 too) is ignored, and so are one
+// pair of double quotes around it, a yen sign before it (¥, ￥ or "\") and 円 after it. The
+// units 万 and 億 may divide it: 1,000万円 is 10,000,000 and 1億2,345万6,789 is 123,456,789;
+// 1.5万 is 15,000. More than four decimals of a yen are rounded to four, halves to even.
+// Nothing is read through binary floating point.
 ParsedAmount ParseAmount(std::string_view text);
 
 // A short description of an error, for messages on standard error.

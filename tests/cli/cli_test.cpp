@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,7 +66,9 @@ TEST_F(CalcTest, ValuesArePlainDecimalsWithUpToFourPlaces) {
   const CalcRun r = Calc("--no-header litigation 1234567");
   EXPECT_EQ(r.out, "1234567\t69135.5\t98765\t128394.5\t138271.7\t197531\t256790.3\n");
   const CalcRun c = Calc("conciliation --csv --no-header 10");
-  EXPECT_EQ(c.out, "10,0.4667,0.6667,0.8667,0.9333,1.3333,1.7333\n");
+  EXPECT_EQ(c.out,
+            "\xEF\xBB\xBF"
+            "10,0.4667,0.6667,0.8667,0.9333,1.3333,1.7333\r\n");
 }
 
 TEST_F(CalcTest, EveryKindHasAHeaderWithOneColumnPerValue) {
@@ -95,22 +98,29 @@ TEST_F(CalcTest, StandardInputIsReadLineByLine) {
             "1234567\t10480\t20960\t52400\n");
 }
 
-TEST_F(CalcTest, ABadLineIsReportedAndTheOthersAreStillComputed) {
+TEST_F(CalcTest, ABadLineKeepsItsRowAndIsReported) {
   const CalcRun r = Calc("--no-header stamp", "100000\nabc\n-5\n100000000000\n\n1\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "100000\t1000\t1500\t2000\t500\t400\t500\n1\t1000\t1500\t2000\t500\t400\t500\n");
+  EXPECT_EQ(r.out,
+            "100000\t1000\t1500\t2000\t500\t400\t500\n"
+            "abc\t\t\t\t\t\t\n"
+            "-5\t\t\t\t\t\t\n"
+            "100000000000\t\t\t\t\t\t\n"
+            "\n"  // a blank line: an empty row, and no error
+            "1\t1000\t1500\t2000\t500\t400\t500\n");
   EXPECT_NE(r.err.find("line 2: not an amount"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("\"abc\""), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("line 3: negative amount"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("line 4: more than 11 integer digits"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("line 5: empty"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("line 5"), std::string::npos) << r.err;
+  EXPECT_EQ(Calc("--no-header stamp", "\n \t\u3000\r\n").status, 0);
 }
 
-TEST_F(CalcTest, ABadArgumentNamesItsPosition) {
+TEST_F(CalcTest, ABadArgumentIsCountedAmongTheAmounts) {
   const CalcRun r = Calc("--no-header will 0 12,34 3000075");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "0\t0\t0\t0\t0\t300000\t0\n3000075\t0\t0\t0\t0\t300002\t0\n");
-  EXPECT_NE(r.err.find("argument 4"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "0\t0\t0\t0\t0\t300000\t0\n12,34\t\t\t\t\t\t\n3000075\t0\t0\t0\t0\t300002\t0\n");
+  EXPECT_NE(r.err.find("argument 2:"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("\"12,34\""), std::string::npos) << r.err;
 }
 
@@ -118,9 +128,66 @@ TEST_F(CalcTest, AnOverlongLineIsRefusedWithoutBeingKeptWhole) {
   const std::string huge(1 << 20, '9');
   const CalcRun r = Calc("--no-header stamp", "1\n" + huge + "\n2\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "1\t1000\t1500\t2000\t500\t400\t500\n2\t1000\t1500\t2000\t500\t400\t500\n");
+  EXPECT_EQ(r.out, "1\t1000\t1500\t2000\t500\t400\t500\n" + std::string(256, '9') +
+                       "...\t\t\t\t\t\t\n2\t1000\t1500\t2000\t500\t400\t500\n");
   EXPECT_NE(r.err.find("line 2"), std::string::npos);
   EXPECT_LT(r.err.size(), 1000u);  // the message quotes the start of the line only
+}
+
+TEST_F(CalcTest, AmountsAsOfficesWriteThem) {
+  const CalcRun r = Calc("--no-header construction",
+                         "\xEF\xBB\xBF\"1,000,000\"\r\n"
+                         "\u00A51,000,001\r\n"
+                         "\u3000123万4,567円\r\n"
+                         "0.01億\r\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "1000000\t10000\t20000\t50000\n"
+            "1000001\t10020\t20040\t50100\n"
+            "1234567\t10480\t20960\t52400\n"
+            "1000000\t10000\t20000\t50000\n");
+  const CalcRun ambiguous = Calc("--no-header construction", "1万2億\n");
+  EXPECT_EQ(ambiguous.status, 1);
+  EXPECT_NE(ambiguous.err.find("億 before 万"), std::string::npos) << ambiguous.err;
+}
+
+TEST_F(CalcTest, CsvIsWhatASpreadsheetOpensAsItIs) {
+  const CalcRun r = Calc("--csv construction", "1000000\nab,\"c\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "\xEF\xBB\xBF"
+            "請求する価額,あっせん,調　　停,仲　　裁\r\n"
+            "1000000,10000,20000,50000\r\n"
+            "\"ab,\"\"c\",,,\r\n");
+  // Tab-separated output stays plain: no mark, LF, a tab in a text becomes a space.
+  EXPECT_EQ(Calc("--no-header construction", "a\tb\n").out, "a b\t\t\t\n");
+}
+
+TEST_F(CalcTest, ASpreadsheetColumnGivesOneRowPerCellInStep) {
+  // 10,000 cells, every seventh bad and every eleventh blank.
+  std::string input;
+  std::vector<std::string> cells;
+  for (int i = 0; i < 10000; ++i) {
+    std::string cell = i % 7 == 3 ? "n/a" : i % 11 == 5 ? "" : std::to_string(i * 1000 + 1);
+    cells.push_back(cell);
+    input += cell + "\r\n";
+  }
+  const CalcRun r = Calc("--no-header stamp", input);
+  EXPECT_EQ(r.status, 1);
+  std::istringstream rows(r.out);
+  std::string row;
+  std::size_t n = 0;
+  for (; std::getline(rows, row); ++n) {
+    ASSERT_LT(n, cells.size());
+    EXPECT_EQ(row.substr(0, row.find('\t')), cells[n]) << "row " << n;
+  }
+  EXPECT_EQ(n, cells.size());
+}
+
+TEST_F(CalcTest, VersionIsTheProjects) {
+  const CalcRun r = Calc("--version");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "ranvelo-calc " RANVELO_VERSION "\n");
 }
 
 TEST_F(CalcTest, UnknownKindsAndOptionsPrintUsage) {

@@ -89,6 +89,65 @@ TEST(ParseAmountTest, RefusesWhatIsNoAmountAndSaysWhy) {
   }
 }
 
+TEST(ParseAmountTest, ReadsAmountsAsOfficesWriteThem) {
+  const std::vector<std::pair<std::string, int64_t>> yen = {
+      {"\"1,234,567\"", 1'234'567},  // a spreadsheet cell with commas
+      {" \" 42 \"\r\n", 42},
+      {"\u00A55,000", 5'000},  // ¥
+      {"\uFFE55,000", 5'000},  // ￥
+      {"\\5,000", 5'000},      // the yen sign of the Japanese character set
+      {"5,000円", 5'000},
+      {"\u00A5 5,000 円", 5'000},
+      {"1,000万円", 10'000'000},
+      {"1億2,345万6,789", 123'456'789},
+      {"1億", 100'000'000},
+      {"1億5", 100'000'005},
+      {"2億3,000", 200'003'000},
+      {"1万", 10'000},
+      {"１２万３４５６", 123'456},  // full-width digits
+      {"999億9999万9999", 99'999'999'999},
+      {"9,999,999万", 99'999'990'000},
+  };
+  for (const auto& [text, amount] : yen) {
+    const ParsedAmount parsed = ParseAmount(text);
+    ASSERT_TRUE(parsed.amount.has_value()) << text << ": " << Describe(parsed.error);
+    EXPECT_EQ(*parsed.amount, Money::Yen(amount)) << text;
+  }
+  // A fraction in the last part is exact in its place: 1.5万 is 15,000 yen.
+  EXPECT_EQ(ParseAmount("1.5万").amount, Money::Yen(15'000));
+  EXPECT_EQ(ParseAmount("1.23456789万").amount->raw(), 123'456'789);
+  EXPECT_EQ(ParseAmount("1万2.5").amount->raw(), 100'025'000);
+}
+
+TEST(ParseAmountTest, WhatStaysAmbiguousIsRefusedAndSaysWhy) {
+  const std::vector<std::pair<std::string, AmountError>> cases = {
+      {"\"1,234", AmountError::kUnpairedQuote},
+      {"1,234\"", AmountError::kUnpairedQuote},
+      {"\"\"", AmountError::kEmpty},
+      {"\"\"1\"\"", AmountError::kNotANumber},  // one pair only
+      {"1万2億", AmountError::kUnitOrder},
+      {"1万2万", AmountError::kUnitOrder},
+      {"1億20,000万", AmountError::kPartTooLarge},
+      {"1万23,456", AmountError::kPartTooLarge},
+      {"1億123,456,789", AmountError::kPartTooLarge},
+      {"1.5万2,000", AmountError::kFractionBeforeUnit},
+      {"1000億", AmountError::kTooManyDigits},
+      {"10,000,000万", AmountError::kTooManyDigits},
+      {"万", AmountError::kNotANumber},
+      {"1兆", AmountError::kNotANumber},
+      {"円", AmountError::kNotANumber},
+      {"\u00A5\u00A55", AmountError::kNotANumber},  // one yen sign
+      {"-1万", AmountError::kNegative},
+      {"\u00A5-500", AmountError::kNegative},
+  };
+  for (const auto& [text, error] : cases) {
+    const ParsedAmount parsed = ParseAmount(text);
+    EXPECT_FALSE(parsed.amount.has_value()) << text;
+    EXPECT_EQ(parsed.error, error) << text;
+    EXPECT_FALSE(Describe(parsed.error).empty());
+  }
+}
+
 TEST(ParseAmountTest, LeadingZerosDoNotCountAsDigits) {
   EXPECT_EQ(ParseAmount("000099999999999").amount, Money::Yen(99'999'999'999));
 }

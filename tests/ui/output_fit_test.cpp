@@ -15,9 +15,9 @@ constexpr long double kLargestAmount = 99999999999.0L;
 int TextRoom(TNValEdit* field) {
   QStyleOptionFrame option;
   option.initFrom(field);
-  option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                     &option, field)
-                                       : 0;
+  option.lineWidth = field->hasFrame()
+                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                         : 0;
   const QRect contents =
       field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field) -
       field->textMargins();
@@ -85,8 +85,8 @@ private slots:
     auto* window = new TForm2(*m_harness->context, &f);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    for (TNValEdit* input : {window->NValEdit1, window->NValEdit5, window->NValEdit15,
-                             window->NValEdit18}) {
+    for (TNValEdit* input :
+         {window->NValEdit1, window->NValEdit5, window->NValEdit15, window->NValEdit18}) {
       input->setValue(kLargestAmount);
     }
     window->BitBtn1Click();
