@@ -1,8 +1,9 @@
 #include "field/field_entry.h"
 
+#include <charconv>
 #include <cmath>
 
-#include "field/field_parse.h"
+#include "text/text.h"
 
 namespace ranvelo {
 namespace {
@@ -32,8 +33,11 @@ std::string WithoutLeadingZeros(const std::string& digits) {
   return first == std::string::npos ? std::string() : digits.substr(first);
 }
 
-char32_t ToHalfWidth(char32_t c) {
-  return c >= U'\uFF01' && c <= U'\uFF5E' ? c - 0xFF01 + 0x21 : c;
+// The value of a number the field has written itself: digits with at most one point.
+long double DigitsValue(const std::string& number) {
+  long double value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+  return value;
 }
 
 }  // namespace
@@ -120,7 +124,7 @@ KeyOutcome FieldEntry::typeDigit(int digit) {
     if (m_decimals == 0) number += '.';
     number += d;
   }
-  const long double magnitude = ReadNumberText(number);
+  const long double magnitude = DigitsValue(number);
   m_digits = digits;
   m_decimals = decimals;
   setTyped(negative ? -magnitude : magnitude);
@@ -130,7 +134,7 @@ KeyOutcome FieldEntry::typeDigit(int digit) {
 KeyOutcome FieldEntry::typePoint() {
   if (m_digits >= m_settings.max_digits || m_point) return KeyOutcome::kRefused;
   const bool negative = std::signbit(m_value);
-  const long double whole = ReadNumberText(FixedDigits(m_value, 0));
+  const long double whole = DigitsValue(FixedDigits(m_value, 0));
   m_point = true;
   m_decimals = 0;
   // The zero before the point counts once the point is typed.
@@ -155,7 +159,8 @@ KeyOutcome FieldEntry::backspace(bool selected) {
     setValue(0);
     return KeyOutcome::kTaken;
   }
-  const long double value = ReadNumberText(number);
+  const long double magnitude = DigitsValue(negative ? number.substr(1) : number);
+  const long double value = negative ? -magnitude : magnitude;
   if (removed == '.') {
     m_point = false;
     m_decimals = 0;

@@ -1,40 +1,13 @@
 #include "field/field_parse.h"
 
-#include <algorithm>
+#include "text/text.h"
+
 #include <charconv>
 #include <limits>
 #include <string>
 
 namespace ranvelo {
 namespace {
-
-// Decodes UTF-8; a malformed sequence becomes U+FFFD, which no rule accepts.
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int length = c < 0x80           ? 1
-                 : (c >> 5) == 0x6  ? 2
-                 : (c >> 4) == 0xE  ? 3
-                 : (c >> 3) == 0x1E ? 4
-                                    : 0;
-    if (length == 0 || i + length > s.size()) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    char32_t code = length == 1 ? c : c & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) valid = false;
-      code = (code << 6) | (cc & 0x3F);
-    }
-    out.push_back(valid ? code : U'\uFFFD');
-    i += valid ? static_cast<std::size_t>(length) : 1;
-  }
-  return out;
-}
 
 bool IsYenSign(char32_t c) {
   // The yen sign of the Japanese character set is the byte of the backslash.
@@ -45,20 +18,14 @@ bool IsYenSign(char32_t c) {
 
 long double ReadNumberText(std::string_view text, char32_t leading_char) {
   // 1. White space around the number is not part of it (a spreadsheet cell is copied as
-  // "12345678\r\n"); empty text gives 0.
-  std::u32string s = DecodeUtf8(text);
-  const auto blank = [](char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\u3000';
-  };
-  while (!s.empty() && blank(s.back())) s.pop_back();
-  const auto first = std::find_if_not(s.begin(), s.end(), blank);
-  s.erase(s.begin(), first);
+  // "12345678\r\n"); empty text gives 0. A malformed sequence becomes U+FFFD, which no rule
+  // accepts.
+  const std::u32string decoded = DecodeUtf8(text);
+  std::u32string s(TrimBlank(decoded));
   if (s.empty()) return 0;
 
   // 2. Full-width forms U+FF01..U+FF5E to ASCII (the full-width yen sign stays a yen sign).
-  for (char32_t& c : s) {
-    if (c >= U'\uFF01' && c <= U'\uFF5E') c = c - 0xFF01 + 0x21;
-  }
+  for (char32_t& c : s) c = ToHalfWidth(c);
 
   // 3. A leading "$" or yen sign, or the field's own leading character, is dropped.
   if (!s.empty()) {

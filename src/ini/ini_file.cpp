@@ -130,7 +130,9 @@ std::optional<std::string> IniDocument::Get(std::string_view section, std::strin
 }
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string entry = std::string(key) + "=" + std::string(value);
+  std::string entry(key);
+  entry += '=';
+  entry += value;
   const auto header = FindSection(section);
   if (!header) {
     // A new section at the end, after a line end for a last line that lacks one.

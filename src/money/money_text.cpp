@@ -1,5 +1,7 @@
 #include "money/money_text.h"
 
+#include "text/text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,39 +12,8 @@ namespace {
 constexpr int kMaxIntegerDigits = 11;
 constexpr int kDecimals = 4;  // the raw unit is 10^-4 yen
 
-// Turns the full-width forms of digits, ",", ".", "-" and "+" (U+FF0B..U+FF19, three bytes in
-// UTF-8) and the ideographic space into ASCII; everything else is copied as it is.
-void ToHalfWidth(std::string_view text, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c0 = static_cast<unsigned char>(text[i]);
-    if (c0 == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBC) {
-      const auto c2 = static_cast<unsigned char>(text[i + 2]);
-      if (c2 >= 0x8B && c2 <= 0x99) {  // U+FF0B '+' .. U+FF19 '9'
-        out.push_back(static_cast<char>('+' + (c2 - 0x8B)));
-        i += 2;
-        continue;
-      }
-    }
-    if (c0 == 0xE3 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-        static_cast<unsigned char>(text[i + 2]) == 0x80) {  // U+3000 ideographic space
-      out.push_back(' ');
-      i += 2;
-      continue;
-    }
-    out.push_back(text[i]);
-  }
-}
-
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-std::string_view Trim(std::string_view s) {
-  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && space(s.front())) s.remove_prefix(1);
-  while (!s.empty() && space(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // Integer digits either ungrouped, or a group of 1 to 3 digits followed by groups of exactly 3.
@@ -169,16 +140,15 @@ std::string PlainDecimal(Money x) {
 }
 
 ParsedAmount ParseAmount(std::string_view text) {
-  std::string half;
-  ToHalfWidth(text, half);
-  std::string_view s = Trim(half);
+  const std::string half = ToHalfWidth(text);
+  std::string_view s = TrimBlank(half);
   if (s.empty()) return Fail(AmountError::kEmpty);
   // One pair of double quotes, as spreadsheets export a cell that holds commas.
   if (s.front() == '"' || s.back() == '"') {
     if (s.size() < 2 || s.front() != '"' || s.back() != '"') {
       return Fail(AmountError::kUnpairedQuote);
     }
-    s = Trim(s.substr(1, s.size() - 2));
+    s = TrimBlank(s.substr(1, s.size() - 2));
     if (s.empty()) return Fail(AmountError::kEmpty);
   }
   bool negative = ConsumePrefix(s, "-");
@@ -186,7 +156,7 @@ ParsedAmount ParseAmount(std::string_view text) {
   if (ConsumePrefix(s, "\\") || ConsumePrefix(s, kYenSign) || ConsumePrefix(s, kFullWidthYen)) {
     negative = ConsumePrefix(s, "-") || negative;
   }
-  if (s.ends_with(kYenUnit)) s = Trim(s.substr(0, s.size() - kYenUnit.size()));
+  if (s.ends_with(kYenUnit)) s = TrimBlank(s.substr(0, s.size() - kYenUnit.size()));
 
   // Up to three parts: before 億, before 万, and the rest; each in its place's range.
   struct Part {

@@ -1,5 +1,7 @@
 #include "textfile/notes_codec.h"
 
+#include "text/text.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -44,41 +46,8 @@ private:
   iconv_t m_cd;
 };
 
-// Length of the valid UTF-8 sequence at s[i], or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  std::size_t length;
-  char32_t min;
-  char32_t code;
-  if (c < 0x80) return 1;
-  if ((c & 0xE0) == 0xC0) {
-    length = 2, min = 0x80, code = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    length = 3, min = 0x800, code = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    length = 4, min = 0x10000, code = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (cc & 0x3F);
-  }
-  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
-bool IsValidUtf8(std::string_view s, bool& non_ascii) {
-  non_ascii = false;
-  for (std::size_t i = 0; i < s.size();) {
-    const std::size_t n = Utf8SequenceLength(s, i);
-    if (n == 0) return false;
-    non_ascii |= n > 1;
-    i += n;
-  }
-  return true;
+bool HasNonAscii(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return (c & 0x80) != 0; });
 }
 
 // UTF-8 with every invalid sequence replaced by U+FFFD.
@@ -199,20 +168,12 @@ public:
     const std::string text = DecodeCp932(pairs, invalid);
     for (std::size_t i = 0; i < text.size();) {
       const std::size_t n = Utf8SequenceLength(text, i);
-      const char32_t c = DecodeAt(text, i, n);
+      const char32_t c = Utf8CodePoint(text, i, n);
       if (c >= kFirst && c <= kLast) m_set.set(c - kFirst);
       i += n;
     }
   }
   bool contains(char32_t c) const { return c >= kFirst && c <= kLast && m_set.test(c - kFirst); }
-
-  static char32_t DecodeAt(std::string_view s, std::size_t i, std::size_t n) {
-    static constexpr unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t c = static_cast<unsigned char>(s[i]) & kLeadMask[n];
-    for (std::size_t k = 1; k < n; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return c;
-  }
 
 private:
   static constexpr char32_t kFirst = 0x4E00;
@@ -242,7 +203,7 @@ double Utf8Plausibility(std::string_view s) {
       ++i;
       continue;
     }
-    const char32_t c = Level1Kanji::DecodeAt(s, i, n);
+    const char32_t c = Utf8CodePoint(s, i, n);
     ++total;
     if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0xFF01 && c <= 0xFF9F) || level1.contains(c)) {
       ++common;
@@ -300,8 +261,7 @@ DecodedNotes DecodeNotes(std::string_view bytes) {
     std::string text = RepairUtf8(bytes.substr(kUtf8Bom.size()), invalid);
     return {UnifyLineEnds(text), NotesEncoding::kUtf8, invalid};
   }
-  bool non_ascii = false;
-  if (IsValidUtf8(bytes, non_ascii) && non_ascii && ReadsBetterAsUtf8(bytes)) {
+  if (HasNonAscii(bytes) && IsValidUtf8(bytes) && ReadsBetterAsUtf8(bytes)) {
     return {UnifyLineEnds(bytes), NotesEncoding::kUtf8, false};
   }
   std::string text = DecodeCp932(bytes, invalid);
@@ -329,6 +289,9 @@ std::optional<std::string> EncodeNotesCp932(std::string_view text) {
   // must read back as the text, but for those seven JIS forms.
   bool invalid = false;
   if (!ReadsBackAs(DecodeCp932(out, invalid), text)) return std::nullopt;
+  // And they must be read as code page 932: a short text may also be valid UTF-8 that reads
+  // better as such (see DecodeNotes). Only UTF-8 with its byte-order mark is certain then.
+  if (HasNonAscii(out) && IsValidUtf8(out) && ReadsBetterAsUtf8(out)) return std::nullopt;
   return out;
 }
 
