@@ -257,6 +257,13 @@ TEST(NotesRepertoireTest, EveryCharacterComesBackOrAsks) {
   EXPECT_GT(asked, 50000) << asked;
 }
 
+TEST(NotesRepertoireTest, ShiftJisThatWouldReadBackAsUtf8Asks) {
+  // 縲ア is E3 80 83 41 in code page 932, which is also UTF-8 for 〃A and reads better so.
+  EXPECT_EQ(DecodeNotes("\xE3\x80\x83\x41").text, "〃A");
+  EXPECT_FALSE(EncodeNotesCp932("縲ア"));
+  EXPECT_TRUE(EncodeNotesCp932("縲ア。"));  // no longer valid UTF-8: no doubt left
+}
+
 TEST(NotesRepertoireTest, CharactersCodePage932OnlyApproximatesAsk) {
   // glibc writes these without an error: ¥ as 5C, ‾ as 7E, ¦ as ￤; tag characters vanish.
   for (const char* text : {"¥1,000", "a‾b", "a¦b",
