@@ -1,6 +1,7 @@
 #include "fees/calculators.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "fees/attorney.h"
 #include "fees/out_of_court.h"
@@ -84,10 +85,16 @@ constexpr Calculator kCalculators[] = {
     {"notarial", "目的の価額", kNotarialCaptions, &Notarial},
 };
 
+static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kNotarial) + 1);
+
 }  // namespace
 
 std::span<const Calculator> Calculators() {
   return kCalculators;
+}
+
+const Calculator& CalculatorOf(CalculatorId id) {
+  return kCalculators[static_cast<std::size_t>(id)];
 }
 
 const Calculator* FindCalculator(std::string_view name) {

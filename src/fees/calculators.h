@@ -24,8 +24,24 @@ struct Calculator {
   CalculatorOutputs (*compute)(Money amount);
 };
 
-// Every calculator of both windows, in the windows' order.
+// The calculators by name, in the windows' order.
+enum class CalculatorId {
+  kStamp,
+  kLitigation,
+  kConciliation,
+  kContract,
+  kNote,
+  kExecution,
+  kWill,
+  kConstruction,
+  kBarCentre,
+  kIndustrial,
+  kNotarial,
+};
+
+// Every calculator of both windows, in the windows' order (that of CalculatorId).
 std::span<const Calculator> Calculators();
+const Calculator& CalculatorOf(CalculatorId id);
 // The calculator of that command-line name, or nullptr.
 const Calculator* FindCalculator(std::string_view name);
 

@@ -151,12 +151,9 @@ IndustrialPropertyResult IndustrialPropertyFees(Money settlement) {
 
 NotarialDeedResult NotarialDeedFees(Money value) {
   const NotarialBand& band = FindBand(kContractDeed, kNotarialBound, value);
-  Money contract = band.fixed;
-  if (band.per_step > Money()) {
-    const Money excess = value - band.from;
-    contract =
-        contract + band.per_step * WholeSteps(RoundUpToStep(excess, kNotarialStep), kNotarialStep);
-  }
+  // Bands without steps have per_step 0.
+  const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
+  const Money contract = band.fixed + band.per_step * steps;
   const Money will = value <= kWillSurchargeLimit ? contract + kWillSurcharge : contract;
   return {contract, will};
 }

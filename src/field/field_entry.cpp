@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "field/field_value.h"
 #include "text/text.h"
 
 namespace ranvelo {
@@ -34,8 +35,8 @@ std::string WithoutLeadingZeros(const std::string& digits) {
 }
 
 // The value of a number the field has written itself: digits with at most one point.
-long double DigitsValue(const std::string& number) {
-  long double value = 0;
+FieldValue DigitsValue(const std::string& number) {
+  FieldValue value = 0;
   std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
   return value;
 }
@@ -51,7 +52,7 @@ void FieldEntry::setSettings(const FieldSettings& settings) {
   setValue(m_value);
 }
 
-void FieldEntry::setValue(long double value) {
+void FieldEntry::setValue(FieldValue value) {
   const ShownValue shown = ShowValue(value, m_settings);
   m_value = shown.value;
   m_text = shown.text;
@@ -65,7 +66,7 @@ void FieldEntry::countShown(const ShownValue& shown) {
   m_digits = zero && !m_point ? 0 : CountDigits(FixedDigits(m_value, shown.decimals));
 }
 
-void FieldEntry::setTyped(long double value) {
+void FieldEntry::setTyped(FieldValue value) {
   const ShownValue shown =
       ShowValue(value, m_settings, m_point ? std::optional<int>(m_decimals) : std::nullopt);
   m_value = shown.value;
@@ -124,7 +125,7 @@ KeyOutcome FieldEntry::typeDigit(int digit) {
     if (m_decimals == 0) number += '.';
     number += d;
   }
-  const long double magnitude = DigitsValue(number);
+  const FieldValue magnitude = DigitsValue(number);
   m_digits = digits;
   m_decimals = decimals;
   setTyped(negative ? -magnitude : magnitude);
@@ -134,7 +135,7 @@ KeyOutcome FieldEntry::typeDigit(int digit) {
 KeyOutcome FieldEntry::typePoint() {
   if (m_digits >= m_settings.max_digits || m_point) return KeyOutcome::kRefused;
   const bool negative = std::signbit(m_value);
-  const long double whole = DigitsValue(FixedDigits(m_value, 0));
+  const FieldValue whole = DigitsValue(FixedDigits(m_value, 0));
   m_point = true;
   m_decimals = 0;
   // The zero before the point counts once the point is typed.
@@ -159,8 +160,8 @@ KeyOutcome FieldEntry::backspace(bool selected) {
     setValue(0);
     return KeyOutcome::kTaken;
   }
-  const long double magnitude = DigitsValue(negative ? number.substr(1) : number);
-  const long double value = negative ? -magnitude : magnitude;
+  const FieldValue magnitude = DigitsValue(negative ? number.substr(1) : number);
+  const FieldValue value = negative ? -magnitude : magnitude;
   if (removed == '.') {
     m_point = false;
     m_decimals = 0;

@@ -4,6 +4,7 @@
 
 #include "field/field_format.h"
 #include "field/field_settings.h"
+#include "field/field_value.h"
 
 namespace ranvelo {
 
@@ -19,7 +20,7 @@ public:
   const FieldSettings& settings() const { return m_settings; }
   void setSettings(const FieldSettings& settings);
 
-  long double value() const { return m_value; }
+  FieldValue value() const { return m_value; }
   const std::string& text() const { return m_text; }
   bool pointTyped() const { return m_point; }
   int digitsEntered() const { return m_digits; }
@@ -27,7 +28,7 @@ public:
 
   // A value from outside (a calculator, a paste, the end of an edit): the sign and cap rules
   // apply, and the counts become those of the number as shown.
-  void setValue(long double value);
+  void setValue(FieldValue value);
 
   // One typed character. `selected` says whether text is selected, which the key replaces.
   KeyOutcome typeChar(char32_t c, bool selected);
@@ -44,12 +45,12 @@ private:
   KeyOutcome typeDigit(int digit);
   KeyOutcome typePoint();
   // Sets the value as typed: shown with the decimals entered while a point is typed.
-  void setTyped(long double value);
+  void setTyped(FieldValue value);
   void countShown(const ShownValue& shown);
 
   FieldSettings m_settings;
-  long double m_value = 0;
-  long double m_escape = 0;
+  FieldValue m_value = 0;
+  FieldValue m_escape = 0;
   std::string m_text;
   int m_digits = 0;    // digits of the number shown, leading zeros not counted
   int m_decimals = 0;  // of those, after the point

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "field/field_value.h"
+
 namespace ranvelo {
 namespace {
 
@@ -19,7 +21,7 @@ struct Decimal {
   int exponent;        // v = 0.d1d2... * 10^(exponent + 1)
 };
 
-Decimal ToDecimal(long double v) {
+Decimal ToDecimal(FieldValue v) {
   std::array<char, 64> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(v),
                                     std::chars_format::scientific, kSignificantDigits - 1);
@@ -37,7 +39,7 @@ Decimal ToDecimal(long double v) {
 
 // The decimal text of |v| rounded half away from zero to `decimals` places: integer digits
 // (at least "0"), then the point and the decimals when decimals > 0.
-std::string RoundedText(long double v, int decimals) {
+std::string RoundedText(FieldValue v, int decimals) {
   const Decimal d = ToDecimal(v);
   // Digit k of d.digits has the place value 10^(exponent - k). Keep places down to 10^-decimals.
   const int keep = d.exponent + decimals + 1;  // digits of d.digits that stay
@@ -64,8 +66,8 @@ std::string RoundedText(long double v, int decimals) {
   return kept;
 }
 
-long double Pow10(int n) {
-  return std::pow(10.0L, static_cast<long double>(n));
+FieldValue Pow10(int n) {
+  return std::pow(10.0L, static_cast<FieldValue>(n));
 }
 
 void AppendUtf8(std::string& out, char32_t c) {
@@ -88,7 +90,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 // Number of decimals shown when they are not fixed: at most 14, at most 18 significant
 // digits, no trailing zeros, and cut to MaxDigits + 1 characters when longer.
-int FreeDecimals(long double a, int max_digits) {
+int FreeDecimals(FieldValue a, int max_digits) {
   const auto count = [](const std::string& text) {
     const std::size_t point = text.find('.');
     if (point == std::string::npos) return 0;
@@ -109,19 +111,19 @@ int FreeDecimals(long double a, int max_digits) {
 
 }  // namespace
 
-std::string FixedDigits(long double value, int decimals) {
+std::string FixedDigits(FieldValue value, int decimals) {
   return RoundedText(value, decimals);
 }
 
-ShownValue ShowValue(long double value, const FieldSettings& s, std::optional<int> typed_decimals) {
+ShownValue ShowValue(FieldValue value, const FieldSettings& s, std::optional<int> typed_decimals) {
   // 1. Sign.
   if (value < 0 && !s.permit_negative) value = -value;
   const bool negative = value < 0;
-  long double a = std::fabs(value);
+  FieldValue a = std::fabs(value);
 
   // 2. Limits.
-  long double largest;
-  long double smallest;
+  FieldValue largest;
+  FieldValue smallest;
   if (s.fix_decimal < 0) {
     largest = Pow10(s.max_digits) - 1;
     smallest = 5 * Pow10(-s.max_digits);

@@ -1,10 +1,11 @@
 #include "field/field_parse.h"
 
-#include "text/text.h"
-
 #include <charconv>
 #include <limits>
 #include <string>
+
+#include "field/field_value.h"
+#include "text/text.h"
 
 namespace ranvelo {
 namespace {
@@ -16,7 +17,7 @@ bool IsYenSign(char32_t c) {
 
 }  // namespace
 
-long double ReadNumberText(std::string_view text, char32_t leading_char) {
+FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
   // 1. White space around the number is not part of it (a spreadsheet cell is copied as
   // "12345678\r\n"); empty text gives 0. A malformed sequence becomes U+FFFD, which no rule
   // accepts.
@@ -78,7 +79,7 @@ long double ReadNumberText(std::string_view text, char32_t leading_char) {
     }
   }
   if (!any_digit) return 0;
-  long double value = 0;
+  FieldValue value = 0;
   // from_chars is locale-free; an amount beyond the format's range reads as its largest
   // value, which the field then caps.
   const auto result = std::from_chars(number.data() + digits_start, number.data() + number.size(),
@@ -87,7 +88,7 @@ long double ReadNumberText(std::string_view text, char32_t leading_char) {
     // Too large if a nonzero digit stands before the point; otherwise too small to matter.
     const std::size_t end = number.find('.');
     const bool large = number.find_first_of("123456789", digits_start) < end;
-    value = large ? std::numeric_limits<long double>::max() : 0;
+    value = large ? std::numeric_limits<FieldValue>::max() : 0;
   } else if (result.ec != std::errc()) {
     return 0;
   }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "field/field_value.h"
+
 namespace ranvelo {
 
 // Reads pasted text (UTF-8) as a field value; anything that is not a number gives 0:
@@ -10,6 +12,6 @@ namespace ranvelo {
 // field's leading character, when it has one); commas must group the integer part in threes;
 // then an optional sign, digits and an optional point with digits. "1,234,567" reads 1234567;
 // "1234,567", "12,34" and words read 0. The separators are always "," and ".".
-long double ReadNumberText(std::string_view text, char32_t leading_char = U' ');
+FieldValue ReadNumberText(std::string_view text, char32_t leading_char = U' ');
 
 }  // namespace ranvelo

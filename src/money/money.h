@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "field/field_value.h"
+
 namespace ranvelo {
 
 // An exact rate or factor: num / den, for instance 8 % = {8, 100}, two thirds = {2, 3}.
@@ -37,7 +39,6 @@ public:
   static constexpr Money Count(int64_t count) { return Yen(count); }
 
   constexpr int64_t raw() const { return m_raw; }
-  constexpr bool IsWholeYen() const { return m_raw % kRawPerYen == 0; }
 
   friend constexpr auto operator<=>(Money, Money) = default;
   // Exact; throws std::overflow_error rather than wrapping.
@@ -84,11 +85,6 @@ Money RoundUpToStep(Money x, Money s);
 Money TruncToStep(Money x, Money s);
 // x / s for a step s that divides x exactly: the number of whole steps in x.
 int64_t WholeSteps(Money x, Money s);
-
-// A field value is an 80-bit extended binary float of yen (long double on this compiler).
-using FieldValue = long double;
-static_assert(std::numeric_limits<FieldValue>::digits == 64,
-              "field values need the 80-bit extended format (64-bit significand)");
 
 // raw = v * 10,000 formed in the extended format, then rounded to the nearest integer with
 // halves to even. Throws std::range_error for a value outside Money's range or not finite.

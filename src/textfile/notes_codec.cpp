@@ -1,7 +1,5 @@
 #include "textfile/notes_codec.h"
 
-#include "text/text.h"
-
 #include <iconv.h>
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 #include <cerrno>
 #include <stdexcept>
 #include <utility>
+
+#include "text/text.h"
 
 namespace ranvelo {
 namespace {

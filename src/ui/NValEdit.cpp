@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "field/field_parse.h"
+#include "field/field_value.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TNValEdit::TNValEdit(QWidget* parent)
   refresh();
 }
 
-void TNValEdit::setValue(long double value) {
+void TNValEdit::setValue(ranvelo::FieldValue value) {
   m_entry.setValue(value);
   refresh();
 }
@@ -154,7 +155,7 @@ void TNValEdit::resizeEvent(QResizeEvent* event) {
   fitText();
 }
 
-void TNValEdit::replaceValue(long double value) {
+void TNValEdit::replaceValue(ranvelo::FieldValue value) {
   m_undoText = text();
   setValue(value);
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "field/field_entry.h"
+#include "field/field_value.h"
 
 class QMenu;
 
@@ -16,8 +17,8 @@ class TNValEdit : public QLineEdit {
 public:
   explicit TNValEdit(QWidget* parent = nullptr);
 
-  long double Value() const { return m_entry.value(); }
-  void setValue(long double value);
+  ranvelo::FieldValue Value() const { return m_entry.value(); }
+  void setValue(ranvelo::FieldValue value);
 
   int MaxDigits() const { return m_entry.settings().max_digits; }
   void setMaxDigits(int digits);
@@ -88,7 +89,7 @@ private:
   // Narrows the font horizontally where the text would not fit, so that no digit is hidden.
   void fitText();
   // Sets a value from outside, remembering the text for undo.
-  void replaceValue(long double value);
+  void replaceValue(ranvelo::FieldValue value);
 
   ranvelo::FieldEntry m_entry;
   QString m_undoText;

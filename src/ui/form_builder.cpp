@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "fees/calculators.h"
 #include "ui/NValEdit.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -98,22 +97,6 @@ TNValEdit* Field(QWidget* parent, const char* name, Rect r, FieldRole role) {
     field->setTabStop(false);
   }
   return field;
-}
-
-QStringList OutputCaptions(const char* calculator) {
-  QStringList captions;
-  if (const ranvelo::Calculator* c = ranvelo::FindCalculator(calculator)) {
-    for (std::string_view caption : c->output_captions) {
-      captions << QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    }
-  }
-  return captions;
-}
-
-void NameFields(const QList<TNValEdit*>& fields, const QStringList& names) {
-  for (qsizetype i = 0; i < fields.size() && i < names.size(); ++i) {
-    fields[i]->setAccessibleName(names[i]);
-  }
 }
 
 }  // namespace form

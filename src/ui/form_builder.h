@@ -46,9 +46,4 @@ enum class FieldRole { kInput, kOutput };
 // stop. Further settings are the caller's.
 TNValEdit* Field(QWidget* parent, const char* name, Rect r, FieldRole role);
 
-// The captions of a calculator's output fields, as the batch calculator names its columns.
-QStringList OutputCaptions(const char* calculator);
-// Gives each field the accessible name at the same place in `names`.
-void NameFields(const QList<TNValEdit*>& fields, const QStringList& names);
-
 }  // namespace form

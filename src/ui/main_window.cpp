@@ -1,75 +1,42 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
-#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
-#include <algorithm>
-#include <array>
 
-#include "fees/stamp.h"
-#include "money/money.h"
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
-#include "ui/atomic_file.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/form_builder.h"
 #include "ui/help.h"
-#include "ui/notes_file.h"
+#include "ui/notes_pane.h"
 #include "ui/sonota.h"
 #include "ui/tab_cycle.h"
 #include "ui/window_print.h"
 
 using form::FieldRole;
-using form::Rect;
-using ranvelo::AttorneyCase;
-using ranvelo::Money;
-using ranvelo::MoneyFromValue;
-using ranvelo::MoneyToValue;
 
 namespace {
 
 constexpr int kWindowFontPixels = 12;
-constexpr int kNotesFontPixels = 12;
-// The notes pane keeps these distances to the client area's edges.
-constexpr Rect kNotesAtOpening = {8, 297, 601, 19};
-
-// The window's designed outer heights: at opening, the notes pane opened, and the height below
-// which a click empties the pane.
-constexpr int kOpenedNotesHeight = TForm1::ClientHeight(550);
-constexpr int kEmptyingHeight = TForm1::ClientHeight(354);
-// The notes font once the pane has been opened or a file loaded.
-constexpr int kOpenedNotesPoints = 11;
 
 const QString kSettingsSection = QStringLiteral("form");
 const QString kTopKey = QStringLiteral("form1.top");
 const QString kLeftKey = QStringLiteral("form1.left");
 constexpr int kDefaultPosition = 80;
 
-// The pane's text as the user sees it, every character kept: toPlainText() would also turn
-// no-break spaces into spaces and line separators (U+2028) into line breaks.
-QString NotesText(const QPlainTextEdit& pane) {
-  QString text = pane.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  return text;
-}
-
-const QString kDiscardTitle = QStringLiteral("確認");
-const QString kDiscardQuestion = QStringLiteral("現在の内容を破棄します。よろしいですか");
-
 }  // namespace
 
 TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), IniGT1(context.executablePath), m_context(context) {
   setObjectName(QStringLiteral("TForm1"));
-  setWindowTitle(QStringLiteral("Ranvelo　v1.8"));
+  setWindowTitle(QStringLiteral("Ranvelo　v" RANVELO_VERSION_SHORT));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(ProportionalJapaneseFont(kWindowFontPixels));
@@ -81,7 +48,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   m_client->setAutoFillBackground(true);
   buildStampGroup(m_client);
   buildAttorneyGroup(m_client);
-  buildNotesPane(m_client);
+  m_notes = new NotesPane(this, m_client, context.dialogs);
+  memo1 = m_notes->edit();
+  bindCalculators();
   wireHandlers();
 
   nameForAssistiveTechnology();
@@ -175,48 +144,6 @@ void TForm1::buildAttorneyGroup(QWidget* client) {
   }
 }
 
-void TForm1::buildNotesPane(QWidget* client) {
-  memo1 = new QPlainTextEdit(client);
-  memo1->setObjectName(QStringLiteral("memo1"));
-  memo1->setGeometry(kNotesAtOpening.left, kNotesAtOpening.top, kNotesAtOpening.width,
-                     kNotesAtOpening.height);
-  memo1->setFont(FixedJapaneseFont(kNotesFontPixels));
-  QPalette p = memo1->palette();
-  p.setColor(QPalette::Text, Qt::magenta);
-  memo1->setPalette(p);
-  memo1->setPlainText(QStringLiteral("　Please click here"));
-  memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo1->setTabChangesFocus(true);
-  memo1->document()->setDocumentMargin(1);
-  memo1->setFrameShape(QFrame::Box);
-  // Setting the document's margin counts as a change; the pane starts unchanged.
-  memo1->document()->setModified(false);
-  // The pane keeps its distances to all four edges of the client area.
-  client->installEventFilter(this);
-  memo1->viewport()->installEventFilter(this);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_client && event->type() == QEvent::Resize) {
-    const int bottomMargin = kOpeningClientHeight - kNotesAtOpening.top - kNotesAtOpening.height;
-    const int rightMargin = kClientWidth - kNotesAtOpening.left - kNotesAtOpening.width;
-    memo1->setGeometry(kNotesAtOpening.left, kNotesAtOpening.top,
-                       m_client->width() - kNotesAtOpening.left - rightMargin,
-                       std::max(0, m_client->height() - kNotesAtOpening.top - bottomMargin));
-  }
-  if (watched == memo1->viewport() && event->type() == QEvent::MouseButtonRelease &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-    // A click: after the text box has handled the release itself.
-    const bool handled = QWidget::eventFilter(watched, event);
-    memo1Click();
-    return handled;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (m_firstShow) {
@@ -240,17 +167,34 @@ void TForm1::wireHandlers() {
   connect(BitBtn12, &QPushButton::clicked, this, &TForm1::BitBtn12Click);
   connect(BitBtn13, &QPushButton::clicked, this, &TForm1::BitBtn13Click);
   connect(BitBtn14, &QPushButton::clicked, this, &TForm1::BitBtn14Click);
+  connect(m_notes, &NotesPane::clicked, this, &TForm1::memo1Click);
+}
+
+void TForm1::bindCalculators() {
+  using ranvelo::CalculatorId;
+  m_calculators.emplace_back(CalculatorId::kStamp, NValEdit7,
+                             std::initializer_list<TNValEdit*>{NValEdit1, NValEdit2, NValEdit3,
+                                                               NValEdit4, NValEdit5, NValEdit6});
+  // The six kinds of attorney fees share their input and outputs.
+  for (CalculatorId id :
+       {CalculatorId::kLitigation, CalculatorId::kConciliation, CalculatorId::kContract,
+        CalculatorId::kNote, CalculatorId::kExecution, CalculatorId::kWill}) {
+    m_calculators.emplace_back(
+        id, NValEdit16,
+        std::initializer_list<TNValEdit*>{NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12,
+                                          NValEdit13});
+  }
+}
+
+void TForm1::calculate(ranvelo::CalculatorId id) const {
+  m_calculators.at(static_cast<std::size_t>(id)).calculate();
 }
 
 void TForm1::nameForAssistiveTechnology() {
-  // Fields are named by their captions (the batch calculator's column names); picture
-  // buttons by what they do.
-  form::NameFields({NValEdit7}, {QStringLiteral("訴訟物の価格")});
-  form::NameFields({NValEdit1, NValEdit2, NValEdit3, NValEdit4, NValEdit5, NValEdit6},
-                   form::OutputCaptions("stamp"));
-  form::NameFields({NValEdit16}, {QStringLiteral("経済的利益の金額")});
-  form::NameFields({NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12, NValEdit13},
-                   form::OutputCaptions("litigation"));
+  // Inputs are named by their captions (outputs by their calculators'); picture buttons by
+  // what they do.
+  NValEdit7->setAccessibleName(QStringLiteral("訴訟物の価格"));
+  NValEdit16->setAccessibleName(QStringLiteral("経済的利益の金額"));
   BitBtn8->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));
   BitBtn10->setAccessibleName(QStringLiteral("ヘルプ（弁護士法、弁護士倫理、弁護士報酬会規）"));
   BitBtn12->setAccessibleName(QStringLiteral("裁判外手続の画面を開く"));
@@ -258,53 +202,28 @@ void TForm1::nameForAssistiveTechnology() {
   BitBtn9->setAccessibleName(QStringLiteral("Ranvelo について"));
   BitBtn13->setAccessibleName(QStringLiteral("メモをファイルから開く"));
   BitBtn14->setAccessibleName(QStringLiteral("メモをファイルに保存"));
-  memo1->setAccessibleName(QStringLiteral("メモ"));
 }
 
 void TForm1::BitBtn1Click() {
-  for (TNValEdit* f : {NValEdit1, NValEdit2, NValEdit3, NValEdit4, NValEdit5, NValEdit6}) {
-    f->setValue(0);
-  }
-  const ranvelo::StampFeeResult r = ranvelo::StampFees(MoneyFromValue(NValEdit7->Value()));
-  NValEdit1->setValue(MoneyToValue(r.complaint));
-  NValEdit2->setValue(MoneyToValue(r.appeal));
-  NValEdit3->setValue(MoneyToValue(r.final_appeal));
-  NValEdit4->setValue(MoneyToValue(r.payment_order));
-  NValEdit5->setValue(MoneyToValue(r.land_lease));
-  NValEdit6->setValue(MoneyToValue(r.conciliation));
+  calculate(ranvelo::CalculatorId::kStamp);
 }
-
-void TForm1::attorneyFees(AttorneyCase kind) {
-  TNValEdit* const outputs[] = {NValEdit8,  NValEdit9,  NValEdit10,
-                                NValEdit11, NValEdit12, NValEdit13};
-  for (TNValEdit* f : outputs) f->setValue(0);
-  const std::array<Money, 6> fees =
-      ranvelo::AttorneyFees(kind, MoneyFromValue(NValEdit16->Value()));
-  if (kind == AttorneyCase::kWill) {
-    // A single fee, in the success fee's standard column; the others keep their 0.
-    NValEdit12->setValue(MoneyToValue(fees[4]));
-    return;
-  }
-  for (std::size_t i = 0; i < fees.size(); ++i) outputs[i]->setValue(MoneyToValue(fees[i]));
-}
-
 void TForm1::BitBtn2Click() {
-  attorneyFees(AttorneyCase::kLitigation);
+  calculate(ranvelo::CalculatorId::kLitigation);
 }
 void TForm1::BitBtn3Click() {
-  attorneyFees(AttorneyCase::kConciliation);
+  calculate(ranvelo::CalculatorId::kConciliation);
 }
 void TForm1::BitBtn4Click() {
-  attorneyFees(AttorneyCase::kContract);
+  calculate(ranvelo::CalculatorId::kContract);
 }
 void TForm1::BitBtn5Click() {
-  attorneyFees(AttorneyCase::kNote);
+  calculate(ranvelo::CalculatorId::kNote);
 }
 void TForm1::BitBtn6Click() {
-  attorneyFees(AttorneyCase::kExecution);
+  calculate(ranvelo::CalculatorId::kExecution);
 }
 void TForm1::BitBtn7Click() {
-  attorneyFees(AttorneyCase::kWill);
+  calculate(ranvelo::CalculatorId::kWill);
 }
 
 void TForm1::BitBtn8Click() {
@@ -329,71 +248,16 @@ void TForm1::BitBtn11Click() {
   PrintAfterSetup(m_context.dialogs, m_context.printer(), *this);
 }
 
-void TForm1::openNotes() {
-  QFont font = FixedJapaneseFont(kNotesFontPixels);
-  font.setPointSize(kOpenedNotesPoints);
-  memo1->setFont(font);
-  QPalette p = memo1->palette();
-  p.setColor(QPalette::Text, Qt::black);
-  memo1->setPalette(p);
-  if (height() < kOpenedNotesHeight) resize(width(), kOpenedNotesHeight);
-}
-
 void TForm1::memo1Click() {
-  if (height() < kEmptyingHeight) {
-    memo1->setPlainText(QString());
-    memo1->document()->setModified(false);
-  }
-  openNotes();
-}
-
-bool TForm1::discardNotes() {
-  return m_context.dialogs.question(this, kDiscardTitle, kDiscardQuestion) != QMessageBox::No;
+  m_notes->click();
 }
 
 void TForm1::BitBtn13Click() {
-  if (memo1->document()->isModified() && !discardNotes()) return;
-  const QString path = m_context.dialogs.openTextFile(this, m_openDialogFileName);
-  if (path.isEmpty()) return;
-  m_openDialogFileName = path;
-  // A file that cannot be read throws here, before anything of the pane has changed.
-  const LoadedNotes notes = ReadNotesFile(path);
-  memo1->setPlainText(notes.text);
-  memo1->document()->setModified(false);
-  openNotes();
-  if (NotesText(*memo1) != notes.text) {
-    // The text box ends a paragraph at U+2029 (and at U+FDD0, U+FDD1) whatever it is told.
-    m_context.dialogs.message(
-        this, QStringLiteral("Ranvelo"),
-        QStringLiteral("このファイルには段落区切りの文字（U+2029 など）がありました。"
-                       "メモでは改行として表示しています。保存すると、改行として書き込まれます。"));
-  }
-  if (notes.hadInvalidBytes) {
-    m_context.dialogs.message(
-        this, QStringLiteral("Ranvelo"),
-        QStringLiteral("このファイルには Shift-JIS の文字として読めないバイトがありました。"
-                       "それらは「%1」に置き換えて表示しています。保存すると、置き換えた文字で"
-                       "書き込まれます。")
-            .arg(QChar(0xFFFD)));
-  }
+  m_notes->openFile();
 }
 
 void TForm1::BitBtn14Click() {
-  const QString path = m_context.dialogs.saveTextFile(this, m_openDialogFileName);
-  if (path.isEmpty()) return;
-  const QString text = NotesText(*memo1);
-  QByteArray bytes;
-  if (!EncodeNotes(text, bytes)) {
-    // Never replace a character silently: offer UTF-8, which holds every character.
-    const auto answer = m_context.dialogs.question(
-        this, kDiscardTitle,
-        QStringLiteral("メモに Shift-JIS でそのまま保存できない文字があります。"
-                       "UTF-8 で保存しますか？"));
-    if (answer != QMessageBox::Yes) return;
-    bytes = EncodeNotesAsUtf8(text);
-  }
-  SaveFileAtomically(path, bytes);
-  memo1->document()->setModified(false);
+  m_notes->saveFile();
 }
 
 void TForm1::FormCreate() {
@@ -425,7 +289,7 @@ void TForm1::FormClose(TCloseAction& action) {
       // A settings file that cannot be written costs only the position; no message.
     }
   }
-  if (memo1->document()->isModified() && !discardNotes()) action = caNone;
+  if (!m_notes->mayDiscard()) action = caNone;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -439,10 +303,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::endSessionCancelled(bool interactionAllowed) {
-  // Ending the session ends the program at once, without storing the position; but changed
-  // notes are worth a question where the session manager lets us ask one.
-  if (!memo1->document()->isModified() || !interactionAllowed) return false;
-  return !discardNotes();
+  // Ending the session ends the program at once, without storing the position.
+  return m_notes->endSessionCancelled(interactionAllowed);
 }
 
 void TForm1::commitData(QSessionManager& manager) {

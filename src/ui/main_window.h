@@ -2,15 +2,18 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
-#include "fees/attorney.h"
+#include "fees/calculators.h"
 #include "ui/IniGT.h"
+#include "ui/calculator_binding.h"
 #include "ui/close_action.h"
 
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class NotesPane;
 class QSessionManager;
 class TNValEdit;
 struct AppContext;
@@ -65,29 +68,24 @@ public slots:
   // changed notes. The position is not stored.
   bool endSessionCancelled(bool interactionAllowed);
 
-  // The name the open dialog last chose ("*.txt" until a file is chosen).
-  QString openDialogFileName() const { return m_openDialogFileName; }
-
 protected:
   bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void buildStampGroup(QWidget* client);
   void buildAttorneyGroup(QWidget* client);
-  void buildNotesPane(QWidget* client);
+  void bindCalculators();
   void wireHandlers();
   void nameForAssistiveTechnology();
-  void attorneyFees(ranvelo::AttorneyCase kind);
-  // The discard question; false only when the user answers No.
-  bool discardNotes();
-  void openNotes();
+  void calculate(ranvelo::CalculatorId id) const;
   void commitData(QSessionManager& manager);
 
   AppContext& m_context;
   QWidget* m_client = nullptr;
+  NotesPane* m_notes = nullptr;
+  // The window's calculators, in the order of ranvelo::CalculatorId from kStamp to kWill.
+  std::vector<CalculatorBinding> m_calculators;
   bool m_firstShow = true;
-  QString m_openDialogFileName = QStringLiteral("*.txt");
 };

@@ -4,8 +4,6 @@
 #include <QGroupBox>
 #include <QPushButton>
 
-#include "fees/out_of_court.h"
-#include "money/money.h"
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
 #include "ui/dialogs.h"
@@ -16,8 +14,6 @@
 #include "ui/window_print.h"
 
 using form::FieldRole;
-using ranvelo::MoneyFromValue;
-using ranvelo::MoneyToValue;
 
 namespace {
 
@@ -60,15 +56,21 @@ TForm2::TForm2(AppContext& context, QWidget* owner)
   connect(BitBtn5, &QPushButton::clicked, this, &TForm2::BitBtn5Click);
   connect(BitBtn6, &QPushButton::clicked, this, &TForm2::BitBtn6Click);
 
-  form::NameFields({NValEdit1, NValEdit5, NValEdit15, NValEdit18},
-                   {QStringLiteral("請求する価額"), QStringLiteral("あっせん・仲裁センター 解決額"),
-                    QStringLiteral("工業所有権仲裁センター 解決額"), QStringLiteral("目的の価額")});
-  form::NameFields({NValEdit2, NValEdit3, NValEdit4}, form::OutputCaptions("construction"));
-  form::NameFields({NValEdit6, NValEdit7, NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12,
-                    NValEdit13, NValEdit14},
-                   form::OutputCaptions("bar-centre"));
-  form::NameFields({NValEdit16, NValEdit17}, form::OutputCaptions("industrial"));
-  form::NameFields({NValEdit19, NValEdit20}, form::OutputCaptions("notarial"));
+  NValEdit1->setAccessibleName(QStringLiteral("請求する価額"));
+  NValEdit5->setAccessibleName(QStringLiteral("あっせん・仲裁センター 解決額"));
+  NValEdit15->setAccessibleName(QStringLiteral("工業所有権仲裁センター 解決額"));
+  NValEdit18->setAccessibleName(QStringLiteral("目的の価額"));
+  using ranvelo::CalculatorId;
+  m_calculators.emplace_back(CalculatorId::kConstruction, NValEdit1,
+                             std::initializer_list<TNValEdit*>{NValEdit2, NValEdit3, NValEdit4});
+  m_calculators.emplace_back(
+      CalculatorId::kBarCentre, NValEdit5,
+      std::initializer_list<TNValEdit*>{NValEdit6, NValEdit7, NValEdit8, NValEdit9, NValEdit10,
+                                        NValEdit11, NValEdit12, NValEdit13, NValEdit14});
+  m_calculators.emplace_back(CalculatorId::kIndustrial, NValEdit15,
+                             std::initializer_list<TNValEdit*>{NValEdit16, NValEdit17});
+  m_calculators.emplace_back(CalculatorId::kNotarial, NValEdit18,
+                             std::initializer_list<TNValEdit*>{NValEdit19, NValEdit20});
   BitBtn4->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));
   BitBtn3->setAccessibleName(QStringLiteral("この画面を印刷"));
 
@@ -171,45 +173,22 @@ void TForm2::buildNotarialGroup(QWidget* client) {
 }
 
 void TForm2::BitBtn1Click() {
-  for (TNValEdit* f : {NValEdit2, NValEdit3, NValEdit4}) f->setValue(0);
-  const ranvelo::ConstructionBoardResult r =
-      ranvelo::ConstructionBoardFees(MoneyFromValue(NValEdit1->Value()));
-  NValEdit2->setValue(MoneyToValue(r.mediation));
-  NValEdit3->setValue(MoneyToValue(r.conciliation));
-  NValEdit4->setValue(MoneyToValue(r.arbitration));
+  calculate(ranvelo::CalculatorId::kConstruction);
 }
-
 void TForm2::BitBtn2Click() {
-  TNValEdit* const grid[3][3] = {{NValEdit6, NValEdit7, NValEdit8},
-                                 {NValEdit9, NValEdit10, NValEdit11},
-                                 {NValEdit12, NValEdit13, NValEdit14}};
-  for (const auto& row : grid) {
-    for (TNValEdit* f : row) f->setValue(0);
-  }
-  const auto rows = ranvelo::BarCentreFees(MoneyFromValue(NValEdit5->Value()));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    grid[i][0]->setValue(MoneyToValue(rows[i].filing));
-    grid[i][1]->setValue(MoneyToValue(rows[i].hearing));
-    grid[i][2]->setValue(MoneyToValue(rows[i].settlement));
-  }
+  calculate(ranvelo::CalculatorId::kBarCentre);
 }
-
 void TForm2::BitBtn5Click() {
-  NValEdit16->setValue(0);
-  NValEdit17->setValue(0);
-  const ranvelo::IndustrialPropertyResult r =
-      ranvelo::IndustrialPropertyFees(MoneyFromValue(NValEdit15->Value()));
-  NValEdit16->setValue(MoneyToValue(r.hearing));
-  NValEdit17->setValue(MoneyToValue(r.settlement));
+  calculate(ranvelo::CalculatorId::kIndustrial);
+}
+void TForm2::BitBtn6Click() {
+  calculate(ranvelo::CalculatorId::kNotarial);
 }
 
-void TForm2::BitBtn6Click() {
-  NValEdit19->setValue(0);
-  NValEdit20->setValue(0);
-  const ranvelo::NotarialDeedResult r =
-      ranvelo::NotarialDeedFees(MoneyFromValue(NValEdit18->Value()));
-  NValEdit19->setValue(MoneyToValue(r.contract));
-  NValEdit20->setValue(MoneyToValue(r.will));
+void TForm2::calculate(ranvelo::CalculatorId id) const {
+  // The window's calculators start at kConstruction.
+  const auto first = static_cast<std::size_t>(ranvelo::CalculatorId::kConstruction);
+  m_calculators.at(static_cast<std::size_t>(id) - first).calculate();
 }
 
 void TForm2::BitBtn3Click() {

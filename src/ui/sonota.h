@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
+#include "fees/calculators.h"
+#include "ui/calculator_binding.h"
 #include "ui/close_action.h"
 
 class QPushButton;
@@ -50,6 +53,9 @@ private:
   void buildBarCentreGroup(QWidget* client);
   void buildIndustrialGroup(QWidget* client);
   void buildNotarialGroup(QWidget* client);
+  void calculate(ranvelo::CalculatorId id) const;
 
   AppContext& m_context;
+  // The window's calculators, in the order of ranvelo::CalculatorId from kConstruction on.
+  std::vector<CalculatorBinding> m_calculators;
 };

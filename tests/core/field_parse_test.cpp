@@ -36,10 +36,10 @@ TEST(ReadNumberTextTest, ReadsPastedText) {
 
 TEST(ReadNumberTextTest, AnythingElseReadsZero) {
   for (const char* text :
-       {"1234,567", "12,34", ",123", "1,23,456", "1,234,", "1,234.5,6", "abc",
-        "12a",      "1e5",   "-",    "+",        ".",      "1.2.3",     "1-2",
-        "--5",      "$$5",   "5$",   "1 5",      "５円",   "五",        "1\xff",
-        "\xC0\xB1"}) {  // "1" in an overlong form is no digit
+       {"1234,567", "12,34", ",123", "1,23,456", "1,234,", "1,234.5,6", "abc", "12a",
+        "1e5",      "-",     "+",    ".",        "1.2.3",  "1-2",       "--5", "$$5",
+        "5$",       "1 5",   "５円", "五",       "1\xff",  "\xC0\xB1"}) {  // "1" in an overlong
+                                                                           // form is no digit
     EXPECT_EQ(ReadNumberText(text), 0) << text;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ struct StepCase {
   std::string name;
   Money x, step, up, trunc;
 };
+// Printed by its name, not as the bytes of the object.
+void PrintTo(const StepCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StepTest : public testing::TestWithParam<StepCase> {};
 
@@ -56,6 +61,10 @@ struct RoundCase {
   std::string name;
   Money x, yen;
 };
+// Printed by its name, not as the bytes of the object.
+void PrintTo(const RoundCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RoundToYenTest : public testing::TestWithParam<RoundCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,10 @@ struct DetectionCase {
   NotesEncoding expected;
   std::string text;  // as the pane shows it
 };
+// Printed by its name, not as the bytes of the object.
+void PrintTo(const DetectionCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string Cp932(std::string_view utf8) {
   return EncodeNotesCp932(utf8).value();

@@ -9,15 +9,17 @@ namespace {
 
 TEST(TextTest, OnlyValidUtf8IsValid) {
   EXPECT_TRUE(IsValidUtf8("訴状 fee 😀"));
-  for (const char* bad : {"\xC0\xB1",            // "1" written in two bytes (overlong)
-                          "\xE0\x80\xB1",        // the same in three
-                          "\xED\xA0\x80",        // a surrogate
-                          "\xF4\x90\x80\x80",    // beyond U+10FFFF
-                          "\xE3\x81",            // cut short
+  for (const char* bad : {"\xC0\xB1",          // "1" written in two bytes (overlong)
+                          "\xE0\x80\xB1",      // the same in three
+                          "\xED\xA0\x80",      // a surrogate
+                          "\xF4\x90\x80\x80",  // beyond U+10FFFF
+                          "\xE3\x81",          // cut short
                           "\x80", "\xFF"}) {
     EXPECT_FALSE(IsValidUtf8(bad)) << bad;
   }
-  EXPECT_EQ(DecodeUtf8("a\xC0\xB1" "b"), U"a\uFFFD\uFFFDb");  // each byte of it replaced
+  EXPECT_EQ(DecodeUtf8("a\xC0\xB1"
+                       "b"),
+            U"a\uFFFD\uFFFDb");  // each byte of it replaced
   std::string out;
   for (char32_t c : DecodeUtf8("訴😀x")) AppendUtf8(c, out);
   EXPECT_EQ(out, "訴😀x");

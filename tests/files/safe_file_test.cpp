@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace ranvelo {
@@ -98,6 +99,10 @@ struct FullDiskCase {
   std::size_t size;      // bytes of the new content
   const char* existing;  // "none", "larger" or "smaller" than the new content
 };
+// Printed by its name, not as the bytes of the object.
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WriteOnFullDisk : public testing::TestWithParam<FullDiskCase> {
 protected:

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "fake_dialogs.h"
@@ -39,12 +44,50 @@ struct FormHarness {
   std::unique_ptr<TForm1> form;
 };
 
+// Window tests leave the machine as they found it: settings go to QStandardPaths' test
+// folders under a home of their own, never to the user's.
+class PrivateHome {
+public:
+  PrivateHome() {
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+    QStandardPaths::setTestModeEnabled(true);
+  }
+
+private:
+  QTemporaryDir m_home;
+};
+
+// Every dialog of a window goes through FakeDialogs; a modal one that appears all the same would
+// block the test for good. The watchdog fails the test that opened it and closes it.
+class ModalWatchdog : public QObject {
+public:
+  ModalWatchdog() {
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      const QByteArray what = "an unexpected modal dialog: " + modal->windowTitle().toUtf8();
+      QTest::qFail(what.constData(), __FILE__, __LINE__);
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+      } else {
+        modal->close();
+      }
+    });
+    timer->start(200);
+  }
+};
+
 // A test main for window tests: the program's own application object (so that exceptions reach
 // its error box), kept running when the windows under test close.
 #define RANVELO_WINDOW_TEST_MAIN(TestClass) \
   int main(int argc, char** argv) {         \
+    PrivateHome home;                       \
     RanveloApplication app(argc, argv);     \
     app.setQuitOnLastWindowClosed(false);   \
+    ModalWatchdog watchdog;                 \
     TestClass test;                         \
     return QTest::qExec(&test, argc, argv); \
   }

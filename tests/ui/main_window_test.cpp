@@ -14,6 +14,8 @@
 #include "fake_dialogs.h"
 #include "form_harness.h"
 #include "ui/NValEdit.h"
+#include "ui/calculator_binding.h"
+#include "ui/NValEdit.h"
 #include "ui/app_context.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
@@ -25,6 +27,21 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void aCalculatorIsBoundToOneFieldPerValue() {
+    TNValEdit input, hearing, settlement;
+    QVERIFY_THROWS_EXCEPTION(
+        std::logic_error,
+        CalculatorBinding(ranvelo::CalculatorId::kIndustrial, &input, {&hearing}));
+    const CalculatorBinding binding(ranvelo::CalculatorId::kIndustrial, &input,
+                                    {&hearing, &settlement});
+    QCOMPARE(settlement.accessibleName(), QStringLiteral("成立手数料"));
+    settlement.setValue(77);
+    input.setValue(1000000);
+    binding.calculate();
+    QCOMPARE(hearing.Value(), 30000.0L);
+    QVERIFY(settlement.Value() != 77.0L);
+  }
+
   void init() {
     m_dialogs = new FakeDialogs;
     m_dialogs->pdfPath = m_dir.filePath("out.pdf");

@@ -384,11 +384,19 @@ private slots:
   }
 
   void aSettingsFileThatCannotBeWrittenIsDroppedSilently() {
-    // The executable's folder is gone: the settings file cannot be written there.
+    // The executable's folder is gone, so the settings go to the user's settings folder; and
+    // there a regular file stands where that folder should be (root could write anywhere else).
+    const QString settings = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QVERIFY(QStandardPaths::isTestModeEnabled());
+    QDir().mkpath(QFileInfo(settings).absolutePath());
+    WriteAll(settings, "not a folder");
     m_harness = std::make_unique<FormHarness>(m_dir->filePath("gone"));
     TForm1& f = m_harness->show();
     QVERIFY(f.close());
     QVERIFY(m_harness->dialogs.errors.isEmpty());
+    QCOMPARE(ReadAll(settings), QByteArray("not a folder"));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("gone")));
+    QFile::remove(settings);
   }
 
   // --- Nothing lost on a full disk. ---

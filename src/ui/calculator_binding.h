@@ -1,0 +1,26 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "fees/calculators.h"
+
+class TNValEdit;
+
+// What a calculate button does, bound once to its calculator in the core, whose table is the
+// one source of the outputs' order and captions: zero the outputs, read the input, compute,
+// and write the outputs in the calculator's order.
+class CalculatorBinding {
+public:
+  // Names each output for assistive technology by the calculator's caption. Throws
+  // std::logic_error when the outputs are not one per value of the calculator.
+  CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
+                    std::initializer_list<TNValEdit*> outputs);
+
+  void calculate() const;
+
+private:
+  const ranvelo::Calculator& m_calculator;
+  TNValEdit* m_input;
+  std::vector<TNValEdit*> m_outputs;
+};

@@ -1,0 +1,159 @@
+#include "ui/notes_pane.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "ui/atomic_file.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/notes_file.h"
+
+namespace {
+
+constexpr int kNotesFontPixels = 12;
+// The pane at the opening, in the client area; it keeps these distances to its edges.
+constexpr QRect kNotesAtOpening(8, 297, 601, 19);
+// The window's designed outer heights: the pane opened, and the height below which a click
+// empties the pane.
+constexpr int kOpenedHeight = TForm1::ClientHeight(550);
+constexpr int kEmptyingHeight = TForm1::ClientHeight(354);
+// The notes font once the pane has been opened or a file loaded.
+constexpr int kOpenedPoints = 11;
+
+const QString kTitle = QStringLiteral("確認");
+const QString kDiscardQuestion = QStringLiteral("現在の内容を破棄します。よろしいですか");
+
+// The pane's text as the user sees it, every character kept: toPlainText() would also turn
+// no-break spaces into spaces and line separators (U+2028) into line breaks.
+QString NotesText(const QPlainTextEdit& pane) {
+  QString text = pane.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+}  // namespace
+
+NotesPane::NotesPane(QWidget* window, QWidget* client, Dialogs& dialogs)
+    : QObject(window), m_window(window), m_client(client), m_dialogs(dialogs) {
+  m_edit = new QPlainTextEdit(client);
+  m_edit->setObjectName(QStringLiteral("memo1"));
+  m_edit->setGeometry(kNotesAtOpening);
+  m_edit->setFont(FixedJapaneseFont(kNotesFontPixels));
+  QPalette p = m_edit->palette();
+  p.setColor(QPalette::Text, Qt::magenta);
+  m_edit->setPalette(p);
+  m_edit->setPlainText(QStringLiteral("　Please click here"));
+  m_edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // A word too long for a line wraps too, rather than run out of sight.
+  m_edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_edit->setTabChangesFocus(true);
+  m_edit->document()->setDocumentMargin(1);
+  m_edit->setFrameShape(QFrame::Box);
+  m_edit->setAccessibleName(QStringLiteral("メモ"));
+  // Setting the document's margin counts as a change; the pane starts unchanged.
+  m_edit->document()->setModified(false);
+  client->installEventFilter(this);
+  m_edit->viewport()->installEventFilter(this);
+}
+
+bool NotesPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_client && event->type() == QEvent::Resize) {
+    // The pane keeps its distances to all four edges of the client area.
+    const int bottomMargin = TForm1::kOpeningClientHeight - kNotesAtOpening.bottom() - 1;
+    const int rightMargin = TForm1::kClientWidth - kNotesAtOpening.right() - 1;
+    m_edit->setGeometry(kNotesAtOpening.left(), kNotesAtOpening.top(),
+                        m_client->width() - kNotesAtOpening.left() - rightMargin,
+                        std::max(0, m_client->height() - kNotesAtOpening.top() - bottomMargin));
+  }
+  if (watched == m_edit->viewport() && event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // The click's rules run as the release arrives; the text box then takes it as well.
+    emit clicked();
+    return false;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void NotesPane::showOpened() {
+  QFont font = FixedJapaneseFont(kNotesFontPixels);
+  font.setPointSize(kOpenedPoints);
+  m_edit->setFont(font);
+  QPalette p = m_edit->palette();
+  p.setColor(QPalette::Text, Qt::black);
+  m_edit->setPalette(p);
+  if (m_window->height() < kOpenedHeight) m_window->resize(m_window->width(), kOpenedHeight);
+}
+
+void NotesPane::click() {
+  if (m_window->height() < kEmptyingHeight) {
+    m_edit->setPlainText(QString());
+    m_edit->document()->setModified(false);
+  }
+  showOpened();
+}
+
+bool NotesPane::askToDiscard() {
+  return m_dialogs.question(m_window, kTitle, kDiscardQuestion) != QMessageBox::No;
+}
+
+bool NotesPane::mayDiscard() {
+  return !m_edit->document()->isModified() || askToDiscard();
+}
+
+void NotesPane::openFile() {
+  if (!mayDiscard()) return;
+  const QString path = m_dialogs.openTextFile(m_window, m_openDialogFileName);
+  if (path.isEmpty()) return;
+  m_openDialogFileName = path;
+  // A file that cannot be read throws here, before anything of the pane has changed.
+  const LoadedNotes notes = ReadNotesFile(path);
+  m_edit->setPlainText(notes.text);
+  m_edit->document()->setModified(false);
+  showOpened();
+  if (NotesText(*m_edit) != notes.text) {
+    // The text box ends a paragraph at U+2029 (and at U+FDD0, U+FDD1) whatever it is told.
+    m_dialogs.message(
+        m_window, QStringLiteral("Ranvelo"),
+        QStringLiteral("このファイルには段落区切りの文字（U+2029 など）がありました。"
+                       "メモでは改行として表示しています。保存すると、改行として書き込まれます。"));
+  }
+  if (notes.hadInvalidBytes) {
+    m_dialogs.message(
+        m_window, QStringLiteral("Ranvelo"),
+        QStringLiteral("このファイルには Shift-JIS の文字として読めないバイトがありました。"
+                       "それらは「%1」に置き換えて表示しています。保存すると、置き換えた文字で"
+                       "書き込まれます。")
+            .arg(QChar(0xFFFD)));
+  }
+}
+
+void NotesPane::saveFile() {
+  // The save dialog proposes the file last chosen in the open dialog, not the last saved.
+  const QString path = m_dialogs.saveTextFile(m_window, m_openDialogFileName);
+  if (path.isEmpty()) return;
+  const QString text = NotesText(*m_edit);
+  QByteArray bytes;
+  if (!EncodeNotes(text, bytes)) {
+    // Never replace a character silently: offer UTF-8, which holds every character.
+    const auto answer =
+        m_dialogs.question(m_window, kTitle,
+                           QStringLiteral("メモに Shift-JIS でそのまま保存できない文字があります。"
+                                          "UTF-8 で保存しますか？"));
+    if (answer != QMessageBox::Yes) return;
+    bytes = EncodeNotesAsUtf8(text);
+  }
+  SaveFileAtomically(path, bytes);
+  m_edit->document()->setModified(false);
+}
+
+bool NotesPane::endSessionCancelled(bool interactionAllowed) {
+  // Ending the session ends the program at once; but changed notes are worth a question
+  // where the session manager lets us ask one.
+  if (!m_edit->document()->isModified() || !interactionAllowed) return false;
+  return !askToDiscard();
+}
