@@ -58,7 +58,8 @@ NotesPane::NotesPane(QWidget* window, QWidget* client, Dialogs& dialogs)
   // Setting the document's margin counts as a change; the pane starts unchanged.
   m_edit->document()->setModified(false);
   client->installEventFilter(this);
-  m_edit->viewport()->installEventFilter(this);
+  m_viewport = m_edit->viewport();
+  m_viewport->installEventFilter(this);
 }
 
 bool NotesPane::eventFilter(QObject* watched, QEvent* event) {
@@ -70,7 +71,9 @@ bool NotesPane::eventFilter(QObject* watched, QEvent* event) {
                         m_client->width() - kNotesAtOpening.left() - rightMargin,
                         std::max(0, m_client->height() - kNotesAtOpening.top() - bottomMargin));
   }
-  if (watched == m_edit->viewport() && event->type() == QEvent::MouseButtonRelease &&
+  // The viewport is compared as it was: while the window is destroyed, the text box may be
+  // half gone when its viewport's last events pass here.
+  if (event->type() == QEvent::MouseButtonRelease && watched == m_viewport &&
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     // The click's rules run as the release arrives; the text box then takes it as well.
     emit clicked();

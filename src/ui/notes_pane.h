@@ -53,5 +53,6 @@ private:
   QWidget* m_client;
   Dialogs& m_dialogs;
   QPlainTextEdit* m_edit;
+  QWidget* m_viewport;
   QString m_openDialogFileName = QStringLiteral("*.txt");
 };
