@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fees/calculators.h"
+#include "fees/edition.h"
 #include "money/money_text.h"
 
 namespace ranvelo {
@@ -20,7 +22,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 void PrintUsage(std::FILE* to) {
   std::fputs(
-      "usage: ranvelo-calc [--no-header] [--csv] KIND [AMOUNT ...]\n"
+      "usage: ranvelo-calc [--no-header] [--csv] [--as-of YYYY-MM-DD] KIND [AMOUNT ...]\n"
       "       ranvelo-calc --version\n"
       "Computes the fees of one calculator for each AMOUNT, or for each line of standard\n"
       "input when no AMOUNT is given. Output: the amount and the calculator's values, one line\n"
@@ -41,8 +43,12 @@ void PrintUsage(std::FILE* to) {
 // CR LF, RFC 4180 quotes).
 class Writer {
 public:
-  Writer(std::FILE* out, bool csv)
-      : m_out(out), m_separator(csv ? ',' : '\t'), m_line_end(csv ? "\r\n" : "\n"), m_csv(csv) {
+  Writer(std::FILE* out, bool csv, CivilDate as_of)
+      : m_out(out),
+        m_separator(csv ? ',' : '\t'),
+        m_line_end(csv ? "\r\n" : "\n"),
+        m_csv(csv),
+        m_as_of(as_of) {
     if (m_csv) std::fwrite(kUtf8Bom.data(), 1, kUtf8Bom.size(), m_out);
   }
 
@@ -58,7 +64,7 @@ public:
   }
 
   void Row(const Calculator& calculator, Money amount) {
-    const CalculatorOutputs outputs = calculator.compute(amount);
+    const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
     std::array<char, (CalculatorOutputs::kMax + 1) * (kPlainDecimalMax + 1) + 2> line;
     char* p = WritePlainDecimal(amount, line.data());
     for (std::size_t i = 0; i < outputs.count; ++i) {
@@ -102,6 +108,7 @@ private:
   char m_separator;
   std::string_view m_line_end;
   bool m_csv;
+  CivilDate m_as_of;
 };
 
 // Where an amount came from, for messages: "line 3" or "argument 2" (counting amounts only).
@@ -180,6 +187,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
              std::FILE* err) {
   bool header = true;
   bool csv = false;
+  std::optional<CivilDate> as_of;
   const Calculator* calculator = nullptr;
   std::vector<std::string_view> amounts;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -196,6 +204,19 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       header = false;
     } else if (arg == "--csv") {
       csv = true;
+    } else if (arg == "--as-of" || arg.starts_with("--as-of=")) {
+      std::string_view date;
+      if (arg == "--as-of") {
+        if (i + 1 < args.size()) date = args[++i];
+      } else {
+        date = arg.substr(std::string_view("--as-of=").size());
+      }
+      as_of = ParseIsoDate(date);
+      if (!as_of) {
+        std::fprintf(err, "ranvelo-calc: --as-of wants a date as YYYY-MM-DD, not \"%.*s\"\n",
+                     int(date.size()), date.data());
+        return kExitUsage;
+      }
     } else if (arg.starts_with("--")) {
       std::fprintf(err, "ranvelo-calc: unknown option %.*s\n", int(arg.size()), arg.data());
       PrintUsage(err);
@@ -216,7 +237,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return kExitUsage;
   }
 
-  Writer writer(out, csv);
+  Writer writer(out, csv, as_of.value_or(TodayInJapan()));
   if (header) writer.Header(*calculator);
   bool all_good = true;
   if (amounts.empty()) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "money/money.h"
 
@@ -15,15 +16,19 @@ enum class Bound {
 };
 
 // The band of x in a table whose bands each begin at `from`, in rising order. The first
-// band also takes everything below its own `from`.
-template <class Band, std::size_t N>
-constexpr const Band& FindBand(const std::array<Band, N>& bands, Bound bound, Money x) {
-  static_assert(N > 0);
-  for (std::size_t i = N - 1; i > 0; --i) {
+// band also takes everything below its own `from`. The table must not be empty.
+template <class Band>
+constexpr const Band& FindBand(std::span<const Band> bands, Bound bound, Money x) {
+  for (std::size_t i = bands.size() - 1; i > 0; --i) {
     const bool inside = bound == Bound::kStartsUpperBand ? x >= bands[i].from : x > bands[i].from;
     if (inside) return bands[i];
   }
   return bands[0];
+}
+template <class Band, std::size_t N>
+constexpr const Band& FindBand(const std::array<Band, N>& bands, Bound bound, Money x) {
+  static_assert(N > 0);
+  return FindBand(std::span<const Band>(bands), bound, x);
 }
 
 }  // namespace ranvelo

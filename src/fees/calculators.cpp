@@ -16,23 +16,23 @@ CalculatorOutputs Of(std::initializer_list<Money> values) {
   return out;
 }
 
-CalculatorOutputs Stamp(Money a) {
+CalculatorOutputs Stamp(Money a, CivilDate) {
   const StampFeeResult r = StampFees(a);
   return Of({r.complaint, r.appeal, r.final_appeal, r.payment_order, r.land_lease, r.conciliation});
 }
 
 template <AttorneyCase kKind>
-CalculatorOutputs Attorney(Money a) {
+CalculatorOutputs Attorney(Money a, CivilDate) {
   const std::array<Money, 6> r = AttorneyFees(kKind, a);
   return Of({r[0], r[1], r[2], r[3], r[4], r[5]});
 }
 
-CalculatorOutputs Construction(Money a) {
+CalculatorOutputs Construction(Money a, CivilDate) {
   const ConstructionBoardResult r = ConstructionBoardFees(a);
   return Of({r.mediation, r.conciliation, r.arbitration});
 }
 
-CalculatorOutputs BarCentre(Money a) {
+CalculatorOutputs BarCentre(Money a, CivilDate) {
   CalculatorOutputs out;
   for (const BarCentreRow& row : BarCentreFees(a)) {
     for (Money v : {row.filing, row.hearing, row.settlement}) out.values[out.count++] = v;
@@ -40,13 +40,13 @@ CalculatorOutputs BarCentre(Money a) {
   return out;
 }
 
-CalculatorOutputs Industrial(Money a) {
+CalculatorOutputs Industrial(Money a, CivilDate) {
   const IndustrialPropertyResult r = IndustrialPropertyFees(a);
   return Of({r.hearing, r.settlement});
 }
 
-CalculatorOutputs Notarial(Money a) {
-  const NotarialDeedResult r = NotarialDeedFees(a);
+CalculatorOutputs Notarial(Money a, CivilDate as_of) {
+  const NotarialDeedResult r = NotarialDeedFees(a, as_of);
   return Of({r.contract, r.will});
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "fees/edition.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -21,7 +22,8 @@ struct Calculator {
   std::string_view name;                              // command-line name, e.g. "stamp"
   std::string_view input_caption;                     // the caption of the window's input field
   std::span<const std::string_view> output_captions;  // one per output field
-  CalculatorOutputs (*compute)(Money amount);
+  // The values for an amount, by the schedules in force on `as_of` (the reference date).
+  CalculatorOutputs (*compute)(Money amount, CivilDate as_of);
 };
 
 // The calculators by name, in the windows' order.

@@ -1,6 +1,7 @@
 #include "fees/out_of_court.h"
 
 #include "fees/bands.h"
+#include "fees/edition.h"
 
 namespace ranvelo {
 namespace {
@@ -108,9 +109,12 @@ struct NotarialBand {
 // "a > bound" tests: exactly 1,000,000 yen costs 5,000 yen.
 constexpr Bound kNotarialBound = Bound::kEndsLowerBand;
 constexpr Money kNotarialStep = Y(50'000'000);
+// A will up to and including this value costs more than a contract deed.
+constexpr Money kWillSurchargeLimit = Y(100'000'000);
+
 // The fixed parts of the upper bands carry the full steps below: 95,000 = 43,000 + 4 * 13,000,
 // 249,000 = 95,000 + 14 * 11,000.
-constexpr std::array<NotarialBand, 10> kContractDeed = {{
+constexpr std::array<NotarialBand, 10> kNotarialBandsBefore2025 = {{
     {Y(0), Y(5'000), Y(0)},
     {Y(1'000'000), Y(7'000), Y(0)},
     {Y(2'000'000), Y(11'000), Y(0)},
@@ -122,9 +126,45 @@ constexpr std::array<NotarialBand, 10> kContractDeed = {{
     {Y(300'000'000), Y(95'000), Y(11'000)},
     {Y(1'000'000'000), Y(249'000), Y(8'000)},
 }};
-// A will up to and including this value costs 11,000 yen more than a contract deed.
-constexpr Money kWillSurchargeLimit = Y(100'000'000);
-constexpr Money kWillSurcharge = Y(11'000);
+// From 2025-10-01 (令和7年政令第263号): 109,000 = 49,000 + 4 * 15,000,
+// 291,000 = 109,000 + 14 * 13,000.
+constexpr std::array<NotarialBand, 11> kNotarialBands2025 = {{
+    {Y(0), Y(3'000), Y(0)},
+    {Y(500'000), Y(5'000), Y(0)},
+    {Y(1'000'000), Y(7'000), Y(0)},
+    {Y(2'000'000), Y(13'000), Y(0)},
+    {Y(5'000'000), Y(20'000), Y(0)},
+    {Y(10'000'000), Y(26'000), Y(0)},
+    {Y(30'000'000), Y(33'000), Y(0)},
+    {Y(50'000'000), Y(49'000), Y(0)},
+    {Y(100'000'000), Y(49'000), Y(15'000)},
+    {Y(300'000'000), Y(109'000), Y(13'000)},
+    {Y(1'000'000'000), Y(291'000), Y(9'000)},
+}};
+
+struct NotarialEdition {
+  Edition edition;
+  std::span<const NotarialBand> bands;
+  Money will_surcharge;
+};
+// In the order of their dates. The first one's start is not known to the program: it applies
+// to every earlier date.
+constexpr NotarialEdition kNotarialEditions[] = {
+    {{CivilDate{1, 1, 1}, "公証人手数料令（令和7年政令第263号による改正前）"},
+     kNotarialBandsBefore2025,
+     Y(11'000)},
+    {{CivilDate{2025, 10, 1}, "公証人手数料令（令和7年政令第263号による改正後）"},
+     kNotarialBands2025,
+     Y(13'000)},
+};
+
+const NotarialEdition& NotarialEditionOn(CivilDate as_of) {
+  const NotarialEdition* found = &kNotarialEditions[0];
+  for (const NotarialEdition& e : kNotarialEditions) {
+    if (e.edition.from <= as_of) found = &e;
+  }
+  return *found;
+}
 
 }  // namespace
 
@@ -149,13 +189,18 @@ IndustrialPropertyResult IndustrialPropertyFees(Money settlement) {
   return {kIndustrialHearingFee, RateFee(kIndustrialSettlement, cut)};
 }
 
-NotarialDeedResult NotarialDeedFees(Money value) {
-  const NotarialBand& band = FindBand(kContractDeed, kNotarialBound, value);
+NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of) {
+  const NotarialEdition& edition = NotarialEditionOn(as_of);
+  const NotarialBand& band = FindBand(edition.bands, kNotarialBound, value);
   // Bands without steps have per_step 0.
   const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
   const Money contract = band.fixed + band.per_step * steps;
-  const Money will = value <= kWillSurchargeLimit ? contract + kWillSurcharge : contract;
+  const Money will = value <= kWillSurchargeLimit ? contract + edition.will_surcharge : contract;
   return {contract, will};
+}
+
+const Edition& NotarialDeedEdition(CivilDate as_of) {
+  return NotarialEditionOn(as_of).edition;
 }
 
 }  // namespace ranvelo

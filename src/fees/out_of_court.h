@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fees/edition.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -32,11 +33,14 @@ struct IndustrialPropertyResult {
 };
 IndustrialPropertyResult IndustrialPropertyFees(Money settlement);
 
-// A notary's fees for a deed on a subject of the given value (used as it is, fractions too).
+// A notary's fees for a deed on a subject of the given value (used as it is, fractions too),
+// by the table in force on `as_of`: the one of 2025-10-01 from that day, the earlier one before.
 struct NotarialDeedResult {
   Money contract;  // 契約書作成手数料
   Money will;      // 遺言書作成手数料
 };
-NotarialDeedResult NotarialDeedFees(Money value);
+NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of);
+// The edition of the notaries' table in force on `as_of`.
+const Edition& NotarialDeedEdition(CivilDate as_of);
 
 }  // namespace ranvelo

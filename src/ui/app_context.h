@@ -3,6 +3,9 @@
 #include <QPrinter>
 #include <QString>
 #include <memory>
+#include <optional>
+
+#include "fees/edition.h"
 
 class Dialogs;
 class HelpSystem;
@@ -21,4 +24,10 @@ struct AppContext {
     return *m_printer;
   }
   std::unique_ptr<QPrinter> m_printer;
+
+  // The date whose schedules the calculators use: today in Japan unless one was chosen.
+  ranvelo::CivilDate referenceDate() const {
+    return chosenReferenceDate.value_or(ranvelo::TodayInJapan());
+  }
+  std::optional<ranvelo::CivilDate> chosenReferenceDate;
 };

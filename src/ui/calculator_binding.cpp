@@ -18,10 +18,10 @@ CalculatorBinding::CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
   }
 }
 
-void CalculatorBinding::calculate() const {
+void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
   for (TNValEdit* output : m_outputs) output->setValue(0);
   const ranvelo::CalculatorOutputs values =
-      m_calculator.compute(ranvelo::MoneyFromValue(m_input->Value()));
+      m_calculator.compute(ranvelo::MoneyFromValue(m_input->Value()), as_of);
   for (std::size_t i = 0; i < values.count; ++i) {
     m_outputs[i]->setValue(ranvelo::MoneyToValue(values.values[i]));
   }

@@ -17,7 +17,8 @@ public:
   CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
                     std::initializer_list<TNValEdit*> outputs);
 
-  void calculate() const;
+  // By the schedules in force on `as_of`.
+  void calculate(ranvelo::CivilDate as_of) const;
 
 private:
   const ranvelo::Calculator& m_calculator;

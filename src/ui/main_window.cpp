@@ -187,7 +187,7 @@ void TForm1::bindCalculators() {
 }
 
 void TForm1::calculate(ranvelo::CalculatorId id) const {
-  m_calculators.at(static_cast<std::size_t>(id)).calculate();
+  m_calculators.at(static_cast<std::size_t>(id)).calculate(m_context.referenceDate());
 }
 
 void TForm1::nameForAssistiveTechnology() {

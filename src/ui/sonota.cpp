@@ -188,7 +188,7 @@ void TForm2::BitBtn6Click() {
 void TForm2::calculate(ranvelo::CalculatorId id) const {
   // The window's calculators start at kConstruction.
   const auto first = static_cast<std::size_t>(ranvelo::CalculatorId::kConstruction);
-  m_calculators.at(static_cast<std::size_t>(id) - first).calculate();
+  m_calculators.at(static_cast<std::size_t>(id) - first).calculate(m_context.referenceDate());
 }
 
 void TForm2::BitBtn3Click() {

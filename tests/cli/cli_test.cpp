@@ -86,7 +86,7 @@ TEST_F(CalcTest, EveryKindHasAHeaderWithOneColumnPerValue) {
   }
   EXPECT_EQ(Calc("--no-header bar-centre 5000000").out,
             "5000000\t10000\t5000\t150000\t10000\t5000\t300000\t10000\t5000\t300000\n");
-  EXPECT_EQ(Calc("--no-header notarial 1000000.5").out, "1000000.5\t7000\t18000\n");
+  EXPECT_EQ(Calc("--no-header notarial 1000000.5").out, "1000000.5\t7000\t20000\n");
 }
 
 TEST_F(CalcTest, StandardInputIsReadLineByLine) {
@@ -182,6 +182,17 @@ TEST_F(CalcTest, ASpreadsheetColumnGivesOneRowPerCellInStep) {
     EXPECT_EQ(row.substr(0, row.find('\t')), cells[n]) << "row " << n;
   }
   EXPECT_EQ(n, cells.size());
+}
+
+TEST_F(CalcTest, AsOfChoosesTheSchedulesOfThatDay) {
+  EXPECT_EQ(Calc("--no-header notarial 3000000").out, "3000000\t13000\t26000\n");  // today
+  EXPECT_EQ(Calc("--no-header --as-of 2025-10-01 notarial 3000000").out, "3000000\t13000\t26000\n");
+  EXPECT_EQ(Calc("--no-header --as-of=2025-09-30 notarial 3000000").out, "3000000\t11000\t22000\n");
+  for (const char* bad : {"--as-of 2025-02-30 notarial 1", "--as-of notarial 1", "--as-of"}) {
+    const CalcRun r = Calc(bad);
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_NE(r.err.find("YYYY-MM-DD"), std::string::npos) << bad;
+  }
 }
 
 TEST_F(CalcTest, VersionIsTheProjects) {

@@ -26,7 +26,9 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
   text << in.rdbuf();
   const std::string html = text.str();
 
-  const std::regex row(R"re(<tr class="check" data-kind="([a-z-]+)">(.*?)</tr>)re");
+  // A row may name its reference date (data-as-of); without one it is today's law.
+  const std::regex row(
+      R"re(<tr class="check" data-kind="([a-z-]+)"(?: data-as-of="([0-9-]+)")?>(.*?)</tr>)re");
   const std::regex cell(R"re(<td>([^<]*)</td>)re");
   int rows = 0;
   std::vector<std::string> kinds_seen;
@@ -35,7 +37,9 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
     const std::string kind = (*r)[1];
     const Calculator* calculator = FindCalculator(kind);
     ASSERT_NE(calculator, nullptr) << kind;
-    const std::string cells = (*r)[2];
+    const std::string date = (*r)[2];
+    const CivilDate as_of = date.empty() ? TodayInJapan() : ParseIsoDate(date).value();
+    const std::string cells = (*r)[3];
     std::vector<std::string> values;
     for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
          c != std::sregex_iterator(); ++c) {
@@ -44,7 +48,7 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
     ASSERT_EQ(values.size(), calculator->output_captions.size() + 1) << kind;
     const ParsedAmount amount = ParseAmount(values[0]);
     ASSERT_TRUE(amount.amount) << values[0];
-    const CalculatorOutputs outputs = calculator->compute(*amount.amount);
+    const CalculatorOutputs outputs = calculator->compute(*amount.amount, as_of);
     for (std::size_t i = 0; i < outputs.count; ++i) {
       EXPECT_EQ(PlainDecimal(outputs.values[i]), values[i + 1])
           << kind << " " << values[0] << " column " << i + 1;

@@ -107,7 +107,7 @@ TEST(IndustrialPropertyFeesTest, AgreesWithTheScheduleAtEveryBound) {
   }
 }
 
-TEST(NotarialDeedFeesTest, AgreesWithTheScheduleAtEveryBound) {
+TEST(NotarialDeedFeesTest, TheTableBeforeOctober2025AgreesAtEveryBound) {
   struct Case {
     const char *value, *contract, *will;
   };
@@ -142,10 +142,69 @@ TEST(NotarialDeedFeesTest, AgreesWithTheScheduleAtEveryBound) {
       {"99999999999", "16089000", "16089000"},
   };
   for (const Case& c : cases) {
-    const NotarialDeedResult r = NotarialDeedFees(M(c.value));
+    const NotarialDeedResult r = NotarialDeedFees(M(c.value), CivilDate{2025, 9, 30});
     EXPECT_EQ(PlainDecimal(r.contract), c.contract) << c.value;
     EXPECT_EQ(PlainDecimal(r.will), c.will) << c.value;
   }
+}
+
+TEST(NotarialDeedFeesTest, TheTableFromOctober2025AgreesAtEveryBound) {
+  struct Case {
+    const char *value, *contract, *will;
+  };
+  const std::vector<Case> cases = {
+      {"0", "3000", "16000"},
+      {"500000", "3000", "16000"},  // a bound belongs to the lower band
+      {"500000.0001", "5000", "18000"},
+      {"1000000", "5000", "18000"},
+      {"1000001", "7000", "20000"},
+      {"2000001", "13000", "26000"},
+      {"3000000", "13000", "26000"},
+      {"5000001", "20000", "33000"},
+      {"20000000", "26000", "39000"},
+      {"30000001", "33000", "46000"},
+      {"50000001", "49000", "62000"},
+      {"100000000", "49000", "62000"},
+      {"100000001", "64000", "64000"},
+      {"150000001", "79000", "79000"},
+      {"300000000", "109000", "109000"},
+      {"300000001", "122000", "122000"},
+      {"700000000", "213000", "213000"},
+      {"1000000000", "291000", "291000"},
+      {"1000000001", "300000", "300000"},
+      {"2000000000", "471000", "471000"},
+      {"99999999999", "18111000", "18111000"},
+  };
+  for (const Case& c : cases) {
+    const NotarialDeedResult r = NotarialDeedFees(M(c.value), CivilDate{2025, 10, 1});
+    EXPECT_EQ(PlainDecimal(r.contract), c.contract) << c.value;
+    EXPECT_EQ(PlainDecimal(r.will), c.will) << c.value;
+  }
+}
+
+TEST(NotarialDeedFeesTest, TheReferenceDateChoosesTheTable) {
+  const Money value = M("3000000");
+  EXPECT_EQ(NotarialDeedFees(value, CivilDate{2025, 9, 30}).contract, M("11000"));
+  EXPECT_EQ(NotarialDeedFees(value, CivilDate{2025, 10, 1}).contract, M("13000"));
+  EXPECT_EQ(NotarialDeedFees(value, CivilDate{2099, 12, 31}).contract, M("13000"));
+  // Before the earliest table the program knows, that table.
+  EXPECT_EQ(NotarialDeedFees(value, CivilDate{1990, 1, 1}).contract, M("11000"));
+  EXPECT_EQ(NotarialDeedEdition(CivilDate{2025, 10, 1}).from, (CivilDate{2025, 10, 1}));
+  EXPECT_NE(NotarialDeedEdition(CivilDate{2025, 10, 1}).basis.find("令和7年政令第263号"),
+            std::string_view::npos);
+}
+
+TEST(CivilDateTest, ReadsOnlyRealDays) {
+  EXPECT_EQ(ParseIsoDate("2025-10-01"), (CivilDate{2025, 10, 1}));
+  EXPECT_EQ(ParseIsoDate("2024-02-29"), (CivilDate{2024, 2, 29}));
+  for (const char* bad : {"2025-02-29", "2025-13-01", "2025-1-01", "20251001", "2025-10-01x", "",
+                          "abcd-ef-gh", "2025-00-10"}) {
+    EXPECT_FALSE(ParseIsoDate(bad)) << bad;
+  }
+  EXPECT_EQ(IsoDate(CivilDate{2025, 9, 30}), "2025-09-30");
+  EXPECT_EQ(JapaneseDate(CivilDate{2025, 10, 1}), "2025年10月1日");
+  const CivilDate today = TodayInJapan();
+  EXPECT_GE(today, (CivilDate{2026, 1, 1}));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct FormHarness {
     dialogs.pdfPath = folder + "/out.pdf";
     static_cast<RanveloApplication*>(qApp)->setDialogs(&dialogs);
     context = std::make_unique<AppContext>(AppContext{
-        dialogs, help, QStringLiteral("line one\nline two"), folder + "/ranvelo", nullptr});
+        dialogs, help, QStringLiteral("line one\nline two"), folder + "/ranvelo", nullptr, {}});
   }
   ~FormHarness() {
     form.reset();

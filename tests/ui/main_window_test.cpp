@@ -37,7 +37,7 @@ private slots:
     QCOMPARE(settlement.accessibleName(), QStringLiteral("成立手数料"));
     settlement.setValue(77);
     input.setValue(1000000);
-    binding.calculate();
+    binding.calculate(ranvelo::CivilDate{2026, 1, 1});
     QCOMPARE(hearing.Value(), 30000.0L);
     QVERIFY(settlement.Value() != 77.0L);
   }
@@ -49,7 +49,7 @@ private slots:
     static_cast<RanveloApplication*>(qApp)->setDialogs(m_dialogs);
     m_help = new HelpSystem({QStringLiteral(RANVELO_HELP_DIR)});
     m_context = new AppContext{*m_dialogs, *m_help, QStringLiteral("line one\nline two"),
-                               m_dir.filePath("ranvelo"), nullptr};
+                               m_dir.filePath("ranvelo"), nullptr, {}};
     m_form = new TForm1(*m_context);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));

@@ -113,10 +113,10 @@ private slots:
     QTest::keyClicks(w->NValEdit18, "1000000.5");
     QCOMPARE(w->NValEdit18->text(), QString("1,000,000.5"));
     QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
-    QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"7,000", "18,000"}));
+    QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"7,000", "20,000"}));
     w->NValEdit18->setValue(100000000);
     w->BitBtn6Click();
-    QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"43,000", "54,000"}));
+    QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"49,000", "62,000"}));
     QCOMPARE(w->NValEdit16->text(), QString("0"));
   }
 
@@ -225,6 +225,17 @@ private slots:
     }
     QCOMPARE(w->findChild<QLabel*>("Label14")->text(),
              QStringLiteral("（１）申立手数料　　 　　　　　５０，０００円"));
+  }
+
+  void notarialDeedsFollowTheReferenceDate() {
+    // Today's table unless a date is chosen; the table before October 2025 on 2025-09-30.
+    TForm2* w = Open();
+    w->NValEdit18->setValue(3000000);
+    w->BitBtn6Click();
+    QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"13,000", "26,000"}));
+    m_harness->context->chosenReferenceDate = ranvelo::CivilDate{2025, 9, 30};
+    w->BitBtn6Click();
+    QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"11,000", "22,000"}));
   }
 
 private:
