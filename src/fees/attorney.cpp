@@ -1,5 +1,8 @@
 #include "fees/attorney.h"
 
+#include <optional>
+#include <string>
+
 #include "fees/bands.h"
 
 namespace ranvelo {
@@ -80,6 +83,111 @@ std::array<Money, 6> AttorneyFees(AttorneyCase kind, Money amount) {
       return {Money(), Money(), Money(), Money(), ApplySchedule(WillExecution, a), Money()};
   }
   return {};
+}
+
+namespace {
+
+// One half of a button's values (retainer or success fee): the schedule, its name, and the
+// fraction of it the case takes (none: the schedule itself).
+struct FeePart {
+  const FeeSchedule* schedule;
+  const char* name;
+  std::optional<Rate> fraction;
+};
+
+std::string FractionText(Rate r) {
+  return std::to_string(r.num) + "/" + std::to_string(r.den);
+}
+
+// The three workings of one half: -30 %, standard, +30 %.
+std::array<Working, 3> PartWorkings(const FeePart& part, Money a, const std::string& basis,
+                                    const char* minimum_note) {
+  const FeeSchedule& schedule = *part.schedule;
+  const FeeBand& band = FindBand(schedule.bands, kAttorneyBound, a);
+  const std::size_t index = static_cast<std::size_t>(&band - schedule.bands.data());
+  const std::string range =
+      index + 1 < schedule.bands.size()
+          ? YenText(band.from) + "以上" + YenText(schedule.bands[index + 1].from) + "未満"
+          : YenText(band.from) + "以上";
+  const Money standard = ApplySchedule(schedule, a);
+  std::vector<std::string> steps = {
+      std::string(part.name) + "：経済的利益 " + YenText(a) + "（" + range + "の区分）は " +
+          RateText(band.rate) + " + " + YenText(band.addend),
+      "標準額 " + Grouped(a) + " × " + RateText(band.rate) + " + " + Grouped(band.addend) + " = " +
+          YenText(standard) + "（1円未満は偶数丸め）"};
+  if (minimum_note != nullptr) steps.push_back(minimum_note);
+  Working center{basis, steps,
+                 Grouped(a) + " × " + RateText(band.rate) + " + " + Grouped(band.addend),
+                 WorkingRounding::kToYen, standard};
+  Money base = standard;
+  if (part.fraction) {
+    base = RoundToRaw(standard * *part.fraction);
+    center.formula = Grouped(standard) + " × " + std::to_string(part.fraction->num) + " ÷ " +
+                     std::to_string(part.fraction->den);
+    center.rounding = WorkingRounding::kToRaw;
+    center.value = base;
+    center.steps.push_back("この事件はその " + FractionText(*part.fraction) + "：" + YenText(base));
+  }
+  const FeeRange range30 = MakeFeeRange(base);
+  Working minus{basis, center.steps, Grouped(base) + " × 70%", WorkingRounding::kToRaw,
+                range30.Minus30};
+  minus.steps.push_back("標準額の30%減");
+  Working plus{basis, center.steps, Grouped(base) + " × 130%", WorkingRounding::kToRaw,
+               range30.Plus30};
+  plus.steps.push_back("標準額の30%増");
+  return {minus, center, plus};
+}
+
+}  // namespace
+
+CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
+  const Money a = RoundToYen(amount);
+  const std::string basis =
+      "日本弁護士連合会 報酬等基準（2004年4月1日に廃止。現在も一般的な目安とされる旧基準）";
+  constexpr const char* kMinimum = "旧基準の最低着手金（10万円）は適用していません";
+  constexpr const char* kNoteMinimum = "旧基準の最低着手金（5万円）は適用していません";
+  FeePart retainer{&LitigationRetainer, "訴訟事件の着手金", std::nullopt};
+  FeePart success{&LitigationSuccess, "訴訟事件の報酬金", std::nullopt};
+  const char* minimum = kMinimum;
+  switch (kind) {
+    case AttorneyCase::kLitigation:
+      break;
+    case AttorneyCase::kNote:
+      retainer = {&NoteRetainer, "手形・小切手訴訟事件の着手金", std::nullopt};
+      success = {&LitigationRetainer, "手形・小切手訴訟事件の報酬金（訴訟事件の着手金の表）",
+                 std::nullopt};
+      minimum = kNoteMinimum;
+      break;
+    case AttorneyCase::kContract:
+      retainer = {&ContractRetainer, "契約締結交渉の着手金", std::nullopt};
+      success = {&ContractSuccess, "契約締結交渉の報酬金", std::nullopt};
+      minimum = nullptr;
+      break;
+    case AttorneyCase::kConciliation:
+      retainer.fraction = Rate{2, 3};
+      success.fraction = Rate{2, 3};
+      break;
+    case AttorneyCase::kExecution:
+      retainer.fraction = Rate{1, 2};
+      success.fraction = Rate{1, 4};
+      break;
+    case AttorneyCase::kWill: {
+      CalculatorWorkings out;
+      out.count = 6;
+      for (Working& w : out.items)
+        w = Working{basis, {"遺言執行は一つの報酬のみ"}, "0", WorkingRounding::kNone, Money()};
+      const std::array<Working, 3> will =
+          PartWorkings({&WillExecution, "遺言執行の報酬", std::nullopt}, a, basis, nullptr);
+      out.items[4] = will[1];
+      return out;
+    }
+  }
+  const std::array<Working, 3> first = PartWorkings(retainer, a, basis, minimum);
+  const std::array<Working, 3> second = PartWorkings(success, a, basis, nullptr);
+  CalculatorWorkings out;
+  for (const Working& w : first) out.items[out.count++] = w;
+  for (const Working& w : second) out.items[out.count++] = w;
+  return out;
 }
 
 }  // namespace ranvelo

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "fees/working.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -55,5 +56,8 @@ enum class AttorneyCase {
 // success fee -30 %, standard, +30 %. `amount` is the field's amount; it is rounded to whole
 // yen first (halves to even), as the window reads it.
 std::array<Money, 6> AttorneyFees(AttorneyCase kind, Money amount);
+
+// How each of the six values was reached, from the same schedules.
+CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount);
 
 }  // namespace ranvelo

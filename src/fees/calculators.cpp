@@ -50,6 +50,23 @@ CalculatorOutputs Notarial(Money a, CivilDate as_of) {
   return Of({r.contract, r.will});
 }
 
+template <AttorneyCase kKind>
+CalculatorWorkings AttorneyExplained(Money a, CivilDate) {
+  return AttorneyWorkings(kKind, a);
+}
+CalculatorWorkings StampExplained(Money a, CivilDate) {
+  return StampWorkings(a);
+}
+CalculatorWorkings ConstructionExplained(Money a, CivilDate) {
+  return ConstructionBoardWorkings(a);
+}
+CalculatorWorkings BarCentreExplained(Money a, CivilDate) {
+  return BarCentreWorkings(a);
+}
+CalculatorWorkings IndustrialExplained(Money a, CivilDate) {
+  return IndustrialPropertyWorkings(a);
+}
+
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
                                                "支払命令", "借地非訟", "調停申立"};
@@ -72,17 +89,24 @@ constexpr std::string_view kNotarialCaptions[] = {"契約書作成手数料", "�
 constexpr std::string_view kBenefit = "経済的利益の金額";
 
 constexpr Calculator kCalculators[] = {
-    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp},
-    {"litigation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kLitigation>},
-    {"conciliation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kConciliation>},
-    {"contract", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kContract>},
-    {"note", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kNote>},
-    {"execution", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kExecution>},
-    {"will", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kWill>},
-    {"construction", "請求する価額", kConstructionCaptions, &Construction},
-    {"bar-centre", "解決額", kBarCentreCaptions, &BarCentre},
-    {"industrial", "解決額", kIndustrialCaptions, &Industrial},
-    {"notarial", "目的の価額", kNotarialCaptions, &Notarial},
+    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp, &StampExplained, false},
+    {"litigation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kLitigation>,
+     &AttorneyExplained<AttorneyCase::kLitigation>, true},
+    {"conciliation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kConciliation>,
+     &AttorneyExplained<AttorneyCase::kConciliation>, true},
+    {"contract", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kContract>,
+     &AttorneyExplained<AttorneyCase::kContract>, true},
+    {"note", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kNote>,
+     &AttorneyExplained<AttorneyCase::kNote>, true},
+    {"execution", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kExecution>,
+     &AttorneyExplained<AttorneyCase::kExecution>, true},
+    {"will", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kWill>,
+     &AttorneyExplained<AttorneyCase::kWill>, true},
+    {"construction", "請求する価額", kConstructionCaptions, &Construction, &ConstructionExplained,
+     false},
+    {"bar-centre", "解決額", kBarCentreCaptions, &BarCentre, &BarCentreExplained, true},
+    {"industrial", "解決額", kIndustrialCaptions, &Industrial, &IndustrialExplained, true},
+    {"notarial", "目的の価額", kNotarialCaptions, &Notarial, &NotarialDeedWorkings, false},
 };
 
 static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kNotarial) + 1);

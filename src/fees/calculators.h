@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "fees/edition.h"
+#include "fees/working.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -24,6 +25,10 @@ struct Calculator {
   std::span<const std::string_view> output_captions;  // one per output field
   // The values for an amount, by the schedules in force on `as_of` (the reference date).
   CalculatorOutputs (*compute)(Money amount, CivilDate as_of);
+  // How each value was reached, one working per value.
+  CalculatorWorkings (*explain)(Money amount, CivilDate as_of);
+  // Whether consumption tax is charged on the values (attorneys' and the centres' fees).
+  bool taxed;
 };
 
 // The calculators by name, in the windows' order.

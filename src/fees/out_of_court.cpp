@@ -1,5 +1,8 @@
 #include "fees/out_of_court.h"
 
+#include <string>
+#include <vector>
+
 #include "fees/bands.h"
 #include "fees/edition.h"
 
@@ -201,6 +204,118 @@ NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of) {
 
 const Edition& NotarialDeedEdition(CivilDate as_of) {
   return NotarialEditionOn(as_of).edition;
+}
+
+namespace {
+
+Working UnitWorking(const std::array<UnitBand, 4>& bands, int64_t units, const char* name,
+                    const std::string& basis, const std::string& counting) {
+  const UnitBand& band = FindBand(bands, kConstructionBound, C(units));
+  Working w{basis,
+            {counting, std::string(name) + "：" + Grouped(band.from) + "単位を超える区分は " +
+                           YenText(band.addend) + " + 1単位 " + YenText(band.per_unit)},
+            Grouped(band.addend) + " + " + Grouped(band.per_unit) + " × " + std::to_string(units),
+            WorkingRounding::kNone,
+            UnitFee(bands, units)};
+  return w;
+}
+
+Working RateWorking(auto const& table, Money cut, const std::string& basis,
+                    const std::string& cutting, const char* name) {
+  const RateBand& band = FindBand(table.bands, table.bound, cut);
+  return Working{basis,
+                 {cutting, std::string(name) + "：" + RateText(band.rate) + " + " +
+                               YenText(band.addend) + " の区分（" + YenText(band.from) +
+                               (table.bound == Bound::kStartsUpperBand ? "以上）" : "を超える）")},
+                 Grouped(cut) + " × " + RateText(band.rate) + " + " + Grouped(band.addend),
+                 WorkingRounding::kToRaw,
+                 RateFee(table, cut)};
+}
+
+Working Fixed(const std::string& basis, const std::string& what, Money fee) {
+  return Working{basis, {what}, Grouped(fee), WorkingRounding::kNone, fee};
+}
+
+}  // namespace
+
+CalculatorWorkings ConstructionBoardWorkings(Money claimed) {
+  const Money unit = Y(10'000);
+  const int64_t n = WholeSteps(RoundUpToStep(claimed, unit), unit);
+  const std::string basis = "建設工事紛争審査会の申請手数料（建設業法施行令）";
+  const std::string counting = "請求する価額 " + YenText(claimed) +
+                               " を1万円単位で数える（端数は切上げ）：" + std::to_string(n) +
+                               "単位";
+  CalculatorWorkings out;
+  out.items[out.count++] = UnitWorking(kMediation, n, "あっせん", basis, counting);
+  out.items[out.count++] = UnitWorking(kConciliation, n, "調停", basis, counting);
+  out.items[out.count++] = UnitWorking(kArbitration, n, "仲裁", basis, counting);
+  return out;
+}
+
+CalculatorWorkings BarCentreWorkings(Money settlement) {
+  const Money cut = TruncToStep(settlement, Y(1'000));
+  const std::string cutting =
+      "解決額 " + YenText(settlement) + " の1,000円未満を切捨て：" + YenText(cut);
+  const std::string fixed_note =
+      "税抜の額（現在の各センターは消費税込で申立手数料11,000円、期日手数料5,500円）";
+  const char* names[] = {"東京弁護士会紛争解決センター", "第一東京弁護士会仲裁センター",
+                         "第二東京弁護士会仲裁センター"};
+  CalculatorWorkings out;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::string basis = std::string(names[i]) + "の手数料規定";
+    out.items[out.count++] = Fixed(basis, "申立手数料：定額。" + fixed_note, kBarFilingFee);
+    out.items[out.count++] =
+        Fixed(basis, "期日手数料：1回ごと、当事者各自。定額。" + fixed_note, kBarHearingFee);
+    out.items[out.count++] =
+        i == 0 ? RateWorking(kTokyoSettlement, cut, basis, cutting, "成約手数料")
+               : RateWorking(kDaiichiDainiSettlement, cut, basis, cutting, "成約手数料");
+  }
+  return out;
+}
+
+CalculatorWorkings IndustrialPropertyWorkings(Money settlement) {
+  const Money cut = TruncToStep(settlement, Y(1'000));
+  const std::string basis =
+      "工業所有権仲裁センター（日本知的財産仲裁センター）の旧手数料表（現在の調停は定額制）";
+  CalculatorWorkings out;
+  out.items[out.count++] =
+      Fixed(basis, "期日手数料：1回ごと、当事者各自。定額", kIndustrialHearingFee);
+  out.items[out.count++] = RateWorking(
+      kIndustrialSettlement, cut, basis,
+      "解決額 " + YenText(settlement) + " の1,000円未満を切捨て：" + YenText(cut), "成立手数料");
+  return out;
+}
+
+CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
+  const NotarialEdition& edition = NotarialEditionOn(as_of);
+  const NotarialBand& band = FindBand(edition.bands, kNotarialBound, value);
+  const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
+  const NotarialDeedResult r = NotarialDeedFees(value, as_of);
+  const std::string basis = std::string(edition.edition.basis) +
+                            (edition.edition.from == kNotarialEditions[0].edition.from
+                                 ? "（2025年9月30日まで適用）"
+                                 : "（" + JapaneseDate(edition.edition.from) + "から）");
+  std::vector<std::string> steps_text = {"目的の価額 " + YenText(value) + "：" +
+                                         YenText(band.from) + "を超える区分"};
+  std::string formula = Grouped(band.fixed);
+  if (band.per_step > Money()) {
+    steps_text.push_back(YenText(band.from) + "を超える額 " + YenText(value - band.from) +
+                         " を5,000万円までごとに数える：" + std::to_string(steps) + "（1刻み " +
+                         YenText(band.per_step) + "）");
+    formula += " + " + Grouped(band.per_step) + " × " + std::to_string(steps);
+  }
+  CalculatorWorkings out;
+  out.items[out.count++] = Working{basis, steps_text, formula, WorkingRounding::kNone, r.contract};
+  Working will{basis, steps_text, formula, WorkingRounding::kNone, r.will};
+  if (value <= kWillSurchargeLimit) {
+    will.steps.push_back("目的の価額が1億円以下：遺言加算 " + YenText(edition.will_surcharge));
+    will.formula += " + " + Grouped(edition.will_surcharge);
+  }
+  will.steps.push_back(
+      "実務では相続人・受遺者ごとに計算して合算します。この欄は目的の価額の総額で一つ計算していま"
+      "す");
+  out.items[out.count++] = will;
+  return out;
 }
 
 }  // namespace ranvelo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fees/edition.h"
+#include "fees/working.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -42,5 +43,11 @@ struct NotarialDeedResult {
 NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of);
 // The edition of the notaries' table in force on `as_of`.
 const Edition& NotarialDeedEdition(CivilDate as_of);
+
+// How each value was reached, from the same tables, in the order of the window's fields.
+CalculatorWorkings ConstructionBoardWorkings(Money claimed);
+CalculatorWorkings BarCentreWorkings(Money settlement);
+CalculatorWorkings IndustrialPropertyWorkings(Money settlement);
+CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of);
 
 }  // namespace ranvelo

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fees/bands.h"
+#include "money/money_text.h"
 
 namespace ranvelo {
 namespace {
@@ -39,10 +40,15 @@ const std::array<StampBand, 6>& Bands() {
 }
 constexpr Bound kStampBound = Bound::kStartsUpperBand;
 
-}  // namespace
+// The count of started 10,000-yen units, rounded up to its band's step, and that band.
+struct StampCount {
+  Money units;    // started units
+  Money rounded;  // rounded up to the step
+  const StampBand* band;
+  int64_t steps;
+};
 
-StampFeeResult StampFees(Money amount) {
-  if (amount < Money()) amount = Money();
+StampCount Count(Money amount) {
   const Money unit = Money::Yen(10'000);
   // Started units count as whole ones.
   const Money units = Money::Count(WholeSteps(RoundUpToStep(amount, unit), unit));
@@ -50,7 +56,16 @@ StampFeeResult StampFees(Money amount) {
   // never past it; the band of the rounded count decides the fee.
   const Money rounded = RoundUpToStep(units, FindBand(Bands(), kStampBound, units).step);
   const StampBand& band = FindBand(Bands(), kStampBound, rounded);
-  const int64_t steps = WholeSteps(rounded, band.step);
+  return {units, rounded, &band, WholeSteps(rounded, band.step)};
+}
+
+}  // namespace
+
+StampFeeResult StampFees(Money amount) {
+  if (amount < Money()) amount = Money();
+  const StampCount count = Count(amount);
+  const StampBand& band = *count.band;
+  const int64_t steps = count.steps;
 
   StampFeeResult r;
   r.complaint = band.complaint_fixed + band.complaint_per_step * steps;
@@ -60,6 +75,56 @@ StampFeeResult StampFees(Money amount) {
   r.land_lease = band.land_lease_fixed + band.land_lease_per_step * steps;
   r.conciliation = band.conciliation_fixed + band.conciliation_per_step * steps;
   return r;
+}
+
+const Edition& StampEdition() {
+  static const Edition kEdition{CivilDate{2004, 1, 1}, "民事訴訟費用等に関する法律 別表第一"};
+  return kEdition;
+}
+
+CalculatorWorkings StampWorkings(Money amount) {
+  if (amount < Money()) amount = Money();
+  const StampFeeResult r = StampFees(amount);
+  const StampCount count = Count(amount);
+  const StampBand& band = *count.band;
+  const std::string basis =
+      std::string(StampEdition().basis) + "（" + JapaneseDate(StampEdition().from) + "から）";
+  const std::vector<std::string> counting = {
+      "訴額 " + YenText(amount) + " を1万円単位で数える（端数は1単位に切上げ）：" +
+          Grouped(count.units) + "単位",
+      "区分：" + Grouped(band.from) + "単位以上、" + Grouped(band.step) + "単位ごとに加算",
+      Grouped(count.units) + "単位を" + Grouped(band.step) + "単位の倍数に切上げ：" +
+          Grouped(count.rounded) + "単位 = " + std::to_string(count.steps) + "刻み"};
+  const auto own = [&](Money fixed, Money per_step, Money value, const char* name) {
+    Working w{basis, counting,
+              Grouped(fixed) + " + " + Grouped(per_step) + " × " + std::to_string(count.steps),
+              WorkingRounding::kNone, value};
+    w.steps.push_back(std::string(name) + "：基本額 " + YenText(fixed) + "、1刻み " +
+                      YenText(per_step));
+    return w;
+  };
+  const auto of_complaint = [&](std::string formula, WorkingRounding rounding, Money value,
+                                const char* what) {
+    Working w{basis,
+              {"訴状の印紙額 " + YenText(r.complaint) + " の" + what},
+              std::move(formula),
+              rounding,
+              value};
+    return w;
+  };
+  CalculatorWorkings out;
+  out.items[out.count++] = own(band.complaint_fixed, band.complaint_per_step, r.complaint, "訴状");
+  out.items[out.count++] = of_complaint(Grouped(r.complaint) + " × 3 ÷ 2", WorkingRounding::kToRaw,
+                                        r.appeal, "1.5倍（控訴）");
+  out.items[out.count++] = of_complaint(Grouped(r.complaint) + " × 2", WorkingRounding::kNone,
+                                        r.final_appeal, "2倍（上告）");
+  out.items[out.count++] = of_complaint(Grouped(r.complaint) + " ÷ 2", WorkingRounding::kToRaw,
+                                        r.payment_order, "2分の1（支払督促）");
+  out.items[out.count++] =
+      own(band.land_lease_fixed, band.land_lease_per_step, r.land_lease, "借地非訟");
+  out.items[out.count++] =
+      own(band.conciliation_fixed, band.conciliation_per_step, r.conciliation, "調停申立");
+  return out;
 }
 
 }  // namespace ranvelo

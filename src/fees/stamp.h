@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fees/edition.h"
+#include "fees/working.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -17,5 +19,9 @@ struct StampFeeResult {
 // The stamp fees for the value of the subject matter `amount`. The entry field never holds a
 // negative amount; one is charged as 0.
 StampFeeResult StampFees(Money amount);
+
+// What the stamp fees rest on, and how each was reached, in the order of the window's fields.
+const Edition& StampEdition();
+CalculatorWorkings StampWorkings(Money amount);
 
 }  // namespace ranvelo

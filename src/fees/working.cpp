@@ -1,0 +1,94 @@
+#include "fees/working.h"
+
+#include "money/money_text.h"
+
+namespace ranvelo {
+namespace {
+
+std::string GroupThrees(std::string digits) {
+  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
+    digits.insert(static_cast<std::size_t>(i), ",");
+  }
+  return digits;
+}
+
+std::string RoundingWords(WorkingRounding rounding) {
+  switch (rounding) {
+    case WorkingRounding::kNone:
+      return "";
+    case WorkingRounding::kToRaw:
+      return "（0.0001円未満は最も近い値へ、ちょうど半分は偶数側へ丸め）";
+    case WorkingRounding::kToYen:
+      return "（1円未満は最も近い円へ、ちょうど0.5円は偶数の円へ丸め）";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string Grouped(Money x) {
+  std::string plain = PlainDecimal(x);
+  const bool negative = !plain.empty() && plain[0] == '-';
+  if (negative) plain.erase(0, 1);
+  const std::size_t point = plain.find('.');
+  const std::string whole = plain.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : plain.substr(point);
+  return (negative ? "-" : "") + GroupThrees(whole) + fraction;
+}
+
+std::string YenText(Money x) {
+  return Grouped(x) + "円";
+}
+
+std::string RateText(Rate r) {
+  if (r.den == 100) return std::to_string(r.num) + "%";
+  if (r.den == 1'000 && r.num % 10 == 0) return std::to_string(r.num / 10) + "%";
+  if (r.den == 1'000) return std::to_string(r.num / 10) + "." + std::to_string(r.num % 10) + "%";
+  return std::to_string(r.num) + " ÷ " + std::to_string(r.den);
+}
+
+std::string Working::Text() const {
+  std::string text = basis;
+  for (const std::string& step : steps) text += "\n" + step;
+  text += "\n計算：" + formula + " = " + YenText(value) + RoundingWords(rounding);
+  return text;
+}
+
+std::string Working::OneLine() const {
+  std::string line = Text();
+  for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at)) {
+    line.replace(at, 1, "／");
+  }
+  return line;
+}
+
+TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {
+  struct Period {
+    CivilDate from;
+    Rate rate;
+  };
+  static constexpr Period kRates[] = {{{1989, 4, 1}, {3, 100}},
+                                      {{1997, 4, 1}, {5, 100}},
+                                      {{2014, 4, 1}, {8, 100}},
+                                      {{2019, 10, 1}, {10, 100}}};
+  Rate rate{0, 100};
+  for (const Period& p : kRates) {
+    if (p.from <= as_of) rate = p.rate;
+  }
+  // The field shows whole yen rounded half away from zero; the tax is on that amount.
+  const int64_t raw = value.raw();
+  const int64_t half = Money::kRawPerYen / 2;
+  const int64_t yen = (raw >= 0 ? raw + half : raw - half) / Money::kRawPerYen;
+  const Money shown = Money::Yen(yen);
+  const Money tax = TruncToStep(RoundToRaw(shown * rate), Money::Yen(1));
+  return {shown, rate, tax, shown + tax};
+}
+
+Money WithholdingTax(Money shown) {
+  const Money limit = Money::Yen(1'000'000);
+  const Money yen = Money::Yen(1);
+  if (shown <= limit) return TruncToStep(RoundToRaw(shown * Rate{1'021, 10'000}), yen);
+  return TruncToStep(RoundToRaw((shown - limit) * Rate{2'042, 10'000} + Money::Yen(102'100)), yen);
+}
+
+}  // namespace ranvelo

@@ -1,0 +1,236 @@
+// Every value's working ends in a formula whose numbers give the value: evaluated here exactly,
+// independently of the schedules, and rounded as the working says.
+#include "fees/working.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <string_view>
+
+#include "fees/calculators.h"
+#include "money/money_text.h"
+
+namespace ranvelo {
+namespace {
+
+// An exact fraction on 128 bits: the formulas' numbers have at most 11 integer digits and four
+// decimals, their rates small denominators.
+struct Fraction {
+  __int128 num = 0;
+  __int128 den = 1;
+};
+
+__int128 Gcd(__int128 a, __int128 b) {
+  if (a < 0) a = -a;
+  while (b != 0) {
+    const __int128 t = a % b;
+    a = b;
+    b = t < 0 ? -t : t;
+  }
+  return a == 0 ? 1 : a;
+}
+
+Fraction Reduce(Fraction f) {
+  if (f.den < 0) f.num = -f.num, f.den = -f.den;
+  const __int128 g = Gcd(f.num, f.den);
+  return {f.num / g, f.den / g};
+}
+
+// formula := term (("+" | "−") term)*; term := factor (("×" | "÷") factor)*;
+// factor := number ["%"] | "(" formula ")".
+class Evaluator {
+public:
+  explicit Evaluator(std::string_view text) : m_text(text) {}
+
+  Fraction Formula() {
+    Fraction value = Term();
+    for (;;) {
+      if (Take("+")) {
+        const Fraction t = Term();
+        value = Reduce({value.num * t.den + t.num * value.den, value.den * t.den});
+      } else if (Take("−") || Take("-")) {
+        const Fraction t = Term();
+        value = Reduce({value.num * t.den - t.num * value.den, value.den * t.den});
+      } else {
+        return value;
+      }
+    }
+  }
+  bool AtEnd() {
+    Skip();
+    return m_at == m_text.size();
+  }
+
+private:
+  Fraction Term() {
+    Fraction value = Factor();
+    for (;;) {
+      if (Take("×")) {
+        const Fraction f = Factor();
+        value = Reduce({value.num * f.num, value.den * f.den});
+      } else if (Take("÷")) {
+        const Fraction f = Factor();
+        value = Reduce({value.num * f.den, value.den * f.num});
+      } else {
+        return value;
+      }
+    }
+  }
+  Fraction Factor() {
+    if (Take("(")) {
+      const Fraction inner = Formula();
+      EXPECT_TRUE(Take(")")) << m_text;
+      return inner;
+    }
+    Skip();
+    Fraction f{0, 1};
+    bool fraction = false, any = false;
+    for (; m_at < m_text.size(); ++m_at) {
+      const char c = m_text[m_at];
+      if (c >= '0' && c <= '9') {
+        f.num = f.num * 10 + (c - '0');
+        if (fraction) f.den *= 10;
+        any = true;
+      } else if (c == ',') {
+      } else if (c == '.' && !fraction) {
+        fraction = true;
+      } else {
+        break;
+      }
+    }
+    EXPECT_TRUE(any) << "a number expected at " << m_at << " in " << m_text;
+    if (Take("%")) f.den *= 100;
+    return Reduce(f);
+  }
+  void Skip() {
+    while (m_at < m_text.size() && m_text[m_at] == ' ') ++m_at;
+  }
+  bool Take(std::string_view token) {
+    Skip();
+    if (m_text.substr(m_at, token.size()) != token) return false;
+    m_at += token.size();
+    return true;
+  }
+
+  std::string_view m_text;
+  std::size_t m_at = 0;
+};
+
+// Rounds to a multiple of 1/unit, halves to even.
+__int128 RoundHalfEven(Fraction f, __int128 unit) {
+  const __int128 scaled_num = f.num * unit;
+  __int128 q = scaled_num / f.den;
+  __int128 r = scaled_num % f.den;
+  if (r < 0) r += f.den, q -= 1;
+  if (2 * r > f.den || (2 * r == f.den && q % 2 != 0)) ++q;
+  return q;
+}
+
+int64_t RawOf(const Working& w) {
+  Evaluator e(w.formula);
+  const Fraction exact = e.Formula();
+  EXPECT_TRUE(e.AtEnd()) << w.formula;
+  switch (w.rounding) {
+    case WorkingRounding::kNone:
+      EXPECT_EQ(static_cast<int64_t>((exact.num * Money::kRawPerYen) % exact.den), 0)
+          << "unrounded but not a whole raw count: " << w.formula;
+      return static_cast<int64_t>(RoundHalfEven(exact, Money::kRawPerYen));
+    case WorkingRounding::kToRaw:
+      return static_cast<int64_t>(RoundHalfEven(exact, Money::kRawPerYen));
+    case WorkingRounding::kToYen:
+      return static_cast<int64_t>(RoundHalfEven(exact, 1) * Money::kRawPerYen);
+  }
+  return -1;
+}
+
+TEST(WorkingTest, EveryWorkingsFormulaGivesItsValue) {
+  const char* amounts[] = {"0",          "1",          "999999",      "1000000",    "1000000.5",
+                           "1234567",    "2999999.5",  "3000000",     "3000001",    "5000000",
+                           "29999999",   "30000000",   "100000001",   "300000000",  "786543000",
+                           "1000000001", "2000000000", "12345678901", "99999999999"};
+  const CivilDate dates[] = {{2025, 9, 30}, {2025, 10, 1}};
+  int checked = 0;
+  for (const Calculator& calculator : Calculators()) {
+    for (const char* text : amounts) {
+      const Money amount = *ParseAmount(text).amount;
+      for (const CivilDate date : dates) {
+        const CalculatorOutputs values = calculator.compute(amount, date);
+        const CalculatorWorkings workings = calculator.explain(amount, date);
+        ASSERT_EQ(workings.count, values.count) << calculator.name;
+        for (std::size_t i = 0; i < values.count; ++i) {
+          const Working& w = workings.items[i];
+          SCOPED_TRACE(std::string(calculator.name) + " " + text + " value " + std::to_string(i) +
+                       "\n" + w.Text());
+          EXPECT_EQ(w.value, values.values[i]);
+          EXPECT_EQ(RawOf(w), values.values[i].raw());
+          EXPECT_FALSE(w.basis.empty());
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_GT(checked, 2000);
+}
+
+TEST(WorkingTest, SaysWhatAUserAsks) {
+  // Why 786,543,000 yen costs 2,381,000 yen in stamps: 78,655 started units, 787 steps.
+  const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
+  const std::string text =
+      stamp.explain(*ParseAmount("786543000").amount, CivilDate{2026, 1, 1}).items[0].Text();
+  EXPECT_NE(text.find("78,655単位"), std::string::npos) << text;
+  EXPECT_NE(text.find("787刻み"), std::string::npos) << text;
+  EXPECT_NE(text.find("= 2,381,000円"), std::string::npos) << text;
+  EXPECT_NE(text.find("民事訴訟費用等に関する法律"), std::string::npos) << text;
+  // Attorney fees name the old standard and the minimum retainer left out.
+  const std::string retainer = CalculatorOf(CalculatorId::kLitigation)
+                                   .explain(Money::Yen(1'234'567), CivilDate{2026, 1, 1})
+                                   .items[1]
+                                   .Text();
+  EXPECT_NE(retainer.find("報酬等基準"), std::string::npos) << retainer;
+  EXPECT_NE(retainer.find("最低着手金"), std::string::npos) << retainer;
+  // The notaries' table names its edition by the reference date.
+  const Calculator& notarial = CalculatorOf(CalculatorId::kNotarial);
+  const Money value = Money::Yen(3'000'000);
+  EXPECT_NE(
+      notarial.explain(value, CivilDate{2025, 10, 1}).items[1].Text().find("2025年10月1日から"),
+      std::string::npos);
+  EXPECT_NE(notarial.explain(value, CivilDate{2025, 9, 30}).items[1].Text().find("9月30日まで"),
+            std::string::npos);
+  EXPECT_NE(notarial.explain(value, CivilDate{2025, 10, 1}).items[1].Text().find("受遺者ごと"),
+            std::string::npos);
+}
+
+TEST(TaxTest, ConsumptionTaxByDateOnTheShownAmount) {
+  struct Case {
+    const char* value;
+    CivilDate date;
+    int64_t shown, tax, included;
+  };
+  const Case cases[] = {
+      {"10000", {2019, 10, 1}, 10'000, 1'000, 11'000},
+      {"10000", {2019, 9, 30}, 10'000, 800, 10'800},
+      {"10000", {2014, 3, 31}, 10'000, 500, 10'500},
+      {"10000", {1997, 3, 31}, 10'000, 300, 10'300},
+      {"10000", {1989, 3, 31}, 10'000, 0, 10'000},
+      {"69135.5", {2026, 1, 1}, 69'136, 6'913, 76'049},  // on 69,136 as shown; 6,913.6 down
+      {"65843.3333", {2026, 1, 1}, 65'843, 6'584, 72'427},
+  };
+  for (const Case& c : cases) {
+    const TaxedAmount t = WithConsumptionTax(*ParseAmount(c.value).amount, c.date);
+    EXPECT_EQ(t.shown, Money::Yen(c.shown)) << c.value;
+    EXPECT_EQ(t.tax, Money::Yen(c.tax)) << c.value;
+    EXPECT_EQ(t.included, Money::Yen(c.included)) << c.value;
+  }
+}
+
+TEST(TaxTest, WithholdingOnAttorneysFees) {
+  EXPECT_EQ(WithholdingTax(Money::Yen(100'000)), Money::Yen(10'210));
+  EXPECT_EQ(WithholdingTax(Money::Yen(1'000'000)), Money::Yen(102'100));
+  EXPECT_EQ(WithholdingTax(Money::Yen(1'000'001)), Money::Yen(102'100));  // 0.2042 down
+  EXPECT_EQ(WithholdingTax(Money::Yen(2'000'000)), Money::Yen(306'300));
+  EXPECT_EQ(WithholdingTax(Money::Yen(123'457)), Money::Yen(12'604));  // 12,604.96 down
+}
+
+}  // namespace
+}  // namespace ranvelo
