@@ -22,7 +22,8 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 void PrintUsage(std::FILE* to) {
   std::fputs(
-      "usage: ranvelo-calc [--no-header] [--csv] [--as-of YYYY-MM-DD] KIND [AMOUNT ...]\n"
+      "usage: ranvelo-calc [--no-header] [--csv] [--as-of YYYY-MM-DD] [--tax] [--explain] KIND\n"
+      "                    [AMOUNT ...]\n"
       "       ranvelo-calc --version\n"
       "Computes the fees of one calculator for each AMOUNT, or for each line of standard\n"
       "input when no AMOUNT is given. Output: the amount and the calculator's values, one line\n"
@@ -35,7 +36,15 @@ void PrintUsage(std::FILE* to) {
       to);
   for (const Calculator& c : Calculators())
     std::fprintf(to, " %.*s", int(c.name.size()), c.name.data());
-  std::fputs("\n", to);
+  std::fputs("\nColumns of each KIND (the amount first, then the values):\n", to);
+  for (const Calculator& c : Calculators()) {
+    std::fprintf(to, "  %.*s%s:", int(c.name.size()), c.name.data(), c.taxed ? " (taxed)" : "");
+    for (std::size_t i = 0; i < c.output_captions.size(); ++i) {
+      const std::string_view caption = c.output_captions[i];
+      std::fprintf(to, "%s %.*s", i == 0 ? "" : " /", int(caption.size()), caption.data());
+    }
+    std::fputs("\n", to);
+  }
 }
 
 // Writes the rows: tab-separated for scripts (LF, no quoting: a tab or line break in a text
@@ -43,11 +52,18 @@ void PrintUsage(std::FILE* to) {
 // CR LF, RFC 4180 quotes).
 class Writer {
 public:
-  Writer(std::FILE* out, bool csv, CivilDate as_of)
+  struct Options {
+    bool csv = false;
+    bool tax = false;      // a tax-included column after each taxed value
+    bool explain = false;  // a last column with the row's working
+  };
+  Writer(std::FILE* out, Options options, CivilDate as_of)
       : m_out(out),
-        m_separator(csv ? ',' : '\t'),
-        m_line_end(csv ? "\r\n" : "\n"),
-        m_csv(csv),
+        m_separator(options.csv ? ',' : '\t'),
+        m_line_end(options.csv ? "\r\n" : "\n"),
+        m_csv(options.csv),
+        m_tax(options.tax),
+        m_explain(options.explain),
         m_as_of(as_of) {
     if (m_csv) std::fwrite(kUtf8Bom.data(), 1, kUtf8Bom.size(), m_out);
   }
@@ -58,12 +74,21 @@ public:
     for (std::string_view caption : calculator.output_captions) {
       line += m_separator;
       AppendText(caption, line);
+      if (m_tax && calculator.taxed) {
+        line += m_separator;
+        AppendText(std::string(caption) + "（税込）", line);
+      }
+    }
+    if (m_explain) {
+      line += m_separator;
+      AppendText("計算", line);
     }
     line += m_line_end;
     std::fwrite(line.data(), 1, line.size(), m_out);
   }
 
   void Row(const Calculator& calculator, Money amount) {
+    if (m_tax || m_explain) return RowWithMore(calculator, amount);
     const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
     std::array<char, (CalculatorOutputs::kMax + 1) * (kPlainDecimalMax + 1) + 2> line;
     char* p = WritePlainDecimal(amount, line.data());
@@ -79,7 +104,7 @@ public:
   void Refused(const Calculator& calculator, std::string_view text) {
     std::string line;
     AppendText(text, line);
-    line.append(calculator.output_captions.size(), m_separator);
+    line.append(Columns(calculator) - 1, m_separator);
     line += m_line_end;
     std::fwrite(line.data(), 1, line.size(), m_out);
   }
@@ -87,6 +112,39 @@ public:
   void Blank() { std::fwrite(m_line_end.data(), 1, m_line_end.size(), m_out); }
 
 private:
+  std::size_t Columns(const Calculator& calculator) const {
+    const std::size_t values = calculator.output_captions.size();
+    return 1 + values * (m_tax && calculator.taxed ? 2 : 1) + (m_explain ? 1 : 0);
+  }
+
+  void RowWithMore(const Calculator& calculator, Money amount) {
+    const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
+    std::string line = PlainDecimal(amount);
+    for (std::size_t i = 0; i < outputs.count; ++i) {
+      line += m_separator;
+      line += PlainDecimal(outputs.values[i]);
+      if (m_tax && calculator.taxed) {
+        line += m_separator;
+        line += PlainDecimal(WithConsumptionTax(outputs.values[i], m_as_of).included);
+      }
+    }
+    if (m_explain) {
+      const CalculatorWorkings workings = calculator.explain(amount, m_as_of);
+      std::string working;
+      for (std::size_t i = 0; i < workings.count; ++i) {
+        if (i > 0) working += ' ';
+        working += "【";
+        working += calculator.output_captions[i];
+        working += "】";
+        working += workings.items[i].OneLine();
+      }
+      line += m_separator;
+      AppendText(working, line);
+    }
+    line += m_line_end;
+    std::fwrite(line.data(), 1, line.size(), m_out);
+  }
+
   void AppendText(std::string_view text, std::string& line) const {
     if (!m_csv) {
       for (char c : text) line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
@@ -108,6 +166,8 @@ private:
   char m_separator;
   std::string_view m_line_end;
   bool m_csv;
+  bool m_tax;
+  bool m_explain;
   CivilDate m_as_of;
 };
 
@@ -186,7 +246,7 @@ bool ComputeStream(const Calculator& calculator, Writer& writer, std::FILE* in, 
 int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
              std::FILE* err) {
   bool header = true;
-  bool csv = false;
+  Writer::Options options;
   std::optional<CivilDate> as_of;
   const Calculator* calculator = nullptr;
   std::vector<std::string_view> amounts;
@@ -203,7 +263,11 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     if (arg == "--no-header") {
       header = false;
     } else if (arg == "--csv") {
-      csv = true;
+      options.csv = true;
+    } else if (arg == "--tax") {
+      options.tax = true;
+    } else if (arg == "--explain") {
+      options.explain = true;
     } else if (arg == "--as-of" || arg.starts_with("--as-of=")) {
       std::string_view date;
       if (arg == "--as-of") {
@@ -237,7 +301,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return kExitUsage;
   }
 
-  Writer writer(out, csv, as_of.value_or(TodayInJapan()));
+  Writer writer(out, options, as_of.value_or(TodayInJapan()));
   if (header) writer.Header(*calculator);
   bool all_good = true;
   if (amounts.empty()) {

@@ -47,19 +47,33 @@ std::string RateText(Rate r) {
   return std::to_string(r.num) + " ÷ " + std::to_string(r.den);
 }
 
-std::string Working::Text() const {
-  std::string text = basis;
-  for (const std::string& step : steps) text += "\n" + step;
-  text += "\n計算：" + formula + " = " + YenText(value) + RoundingWords(rounding);
+namespace {
+
+std::string Joined(const Working& w, std::string_view separator) {
+  std::string text;
+  text.reserve(512);
+  text += w.basis;
+  for (const std::string& step : w.steps) {
+    text += separator;
+    text += step;
+  }
+  text += separator;
+  text += "計算：";
+  text += w.formula;
+  text += " = ";
+  text += YenText(w.value);
+  text += RoundingWords(w.rounding);
   return text;
 }
 
+}  // namespace
+
+std::string Working::Text() const {
+  return Joined(*this, "\n");
+}
+
 std::string Working::OneLine() const {
-  std::string line = Text();
-  for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at)) {
-    line.replace(at, 1, "／");
-  }
-  return line;
+  return Joined(*this, "／");
 }
 
 TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {

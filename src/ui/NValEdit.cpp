@@ -81,6 +81,11 @@ void TNValEdit::setTabStop(bool on) {
   setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void TNValEdit::setWorking(const QString& working) {
+  m_working = working;
+  setToolTip(working);
+}
+
 void TNValEdit::refresh() {
   const QString shown = QString::fromUtf8(m_entry.text());
   if (text() != shown) {
@@ -327,6 +332,12 @@ void TNValEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(tr("削除(&D)"), this, &TNValEdit::deleteValue)->setEnabled(editable);
   menu.addSeparator();
   menu.addAction(tr("すべて選択(&A)"), this, &QLineEdit::selectAll);
+  if (!m_working.isEmpty()) {
+    menu.addSeparator();
+    menu.addAction(tr("値をコピー"), this, [this] { QApplication::clipboard()->setText(text()); });
+    menu.addAction(tr("計算の内訳をコピー"), this,
+                   [this] { QApplication::clipboard()->setText(m_working); });
+  }
   menu.exec(event->globalPos());
 }
 

@@ -49,6 +49,11 @@ public:
   bool TabStop() const { return m_tabStop; }
   void setTabStop(bool on);
 
+  // How the value was reached (an output's working): shown as the tooltip and copied by the
+  // context menu's "計算の内訳をコピー". Empty: none.
+  void setWorking(const QString& working);
+  QString working() const { return m_working; }
+
   // Clipboard operations as the keyboard and the context menu offer them.
   void pasteValue();
   void cutValue();
@@ -93,6 +98,7 @@ private:
 
   ranvelo::FieldEntry m_entry;
   QString m_undoText;
+  QString m_working;
   QColor m_minusColor;
   bool m_enterNext = false;
   bool m_arrowNext = false;

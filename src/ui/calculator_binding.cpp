@@ -19,10 +19,27 @@ CalculatorBinding::CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
 }
 
 void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
-  for (TNValEdit* output : m_outputs) output->setValue(0);
-  const ranvelo::CalculatorOutputs values =
-      m_calculator.compute(ranvelo::MoneyFromValue(m_input->Value()), as_of);
+  for (TNValEdit* output : m_outputs) {
+    output->setValue(0);
+    output->setWorking(QString());
+  }
+  const ranvelo::Money amount = ranvelo::MoneyFromValue(m_input->Value());
+  const ranvelo::CalculatorOutputs values = m_calculator.compute(amount, as_of);
   for (std::size_t i = 0; i < values.count; ++i) {
     m_outputs[i]->setValue(ranvelo::MoneyToValue(values.values[i]));
+  }
+  // Each value's working, with the tax-included amount where the fee is taxed.
+  const ranvelo::CalculatorWorkings workings = m_calculator.explain(amount, as_of);
+  const QString date = QString::fromStdString(ranvelo::JapaneseDate(as_of));
+  for (std::size_t i = 0; i < workings.count && i < m_outputs.size(); ++i) {
+    QString text = QString::fromStdString(workings.items[i].Text());
+    if (m_calculator.taxed) {
+      const ranvelo::TaxedAmount taxed = ranvelo::WithConsumptionTax(values.values[i], as_of);
+      text += QStringLiteral("\n税込：%1（消費税 %2 を加算、1円未満切捨て）")
+                  .arg(QString::fromStdString(ranvelo::YenText(taxed.included)),
+                       QString::fromStdString(ranvelo::RateText(taxed.rate)));
+    }
+    text += QStringLiteral("\n基準日：%1").arg(date);
+    m_outputs[i]->setWorking(text);
   }
 }

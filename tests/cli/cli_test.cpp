@@ -195,6 +195,37 @@ TEST_F(CalcTest, AsOfChoosesTheSchedulesOfThatDay) {
   }
 }
 
+TEST_F(CalcTest, TaxAddsTheTaxIncludedAmountAfterEachTaxedValue) {
+  const CalcRun r = Calc("--tax --as-of 2026-01-01 industrial 1000000");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "解決額\t期日手数料（１回毎各自）\t期日手数料（１回毎各自）（税込）\t成立手数料\t"
+            "成立手数料（税込）\n"
+            "1000000\t30000\t33000\t100000\t110000\n");
+  // At 8 %, on the amount as shown (69,136; 128,395), the tax rounded down.
+  EXPECT_EQ(Calc("--no-header --tax --as-of 2019-09-30 litigation 1234567").out,
+            "1234567\t69135.5\t74666\t98765\t106666\t128394.5\t138666\t138271.7\t149333\t"
+            "197531\t213333\t256790.3\t277333\n");
+  // Untaxed kinds are as they were.
+  EXPECT_EQ(Calc("--no-header --tax stamp 1234567").out,
+            "1234567\t12000\t18000\t24000\t6000\t4800\t6000\n");
+}
+
+TEST_F(CalcTest, ExplainAddsTheWorkingOnOneLine) {
+  const CalcRun r = Calc("--explain --as-of 2026-01-01 stamp 786543000");
+  EXPECT_EQ(r.status, 0);
+  const std::string header = r.out.substr(0, r.out.find('\n'));
+  EXPECT_TRUE(header.ends_with("\t計算")) << header;
+  const std::string row = r.out.substr(header.size() + 1);
+  EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 7);  // amount, six values, working
+  EXPECT_EQ(std::count(row.begin(), row.end(), '\n'), 1);
+  EXPECT_NE(row.find("78,655単位"), std::string::npos) << row;
+  EXPECT_NE(row.find("計算：20,000 + 3,000 × 787 = 2,381,000円"), std::string::npos) << row;
+  // In CSV the working, which holds commas, is quoted.
+  const CalcRun csv = Calc("--csv --no-header --explain notarial 3000000");
+  EXPECT_NE(csv.out.find(",\"【契約書作成手数料】"), std::string::npos) << csv.out;
+}
+
 TEST_F(CalcTest, VersionIsTheProjects) {
   const CalcRun r = Calc("--version");
   EXPECT_EQ(r.status, 0);

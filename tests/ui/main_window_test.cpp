@@ -1,23 +1,26 @@
 #include "ui/main_window.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "fake_dialogs.h"
 #include "form_harness.h"
 #include "ui/NValEdit.h"
-#include "ui/calculator_binding.h"
-#include "ui/NValEdit.h"
 #include "ui/app_context.h"
 #include "ui/application.h"
+#include "ui/calculator_binding.h"
 #include "ui/fonts.h"
 #include "ui/help.h"
 #include "ui/pictures.h"
@@ -27,11 +30,46 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void everyOutputShowsAndCopiesItsWorking() {
+    m_form->NValEdit7->setValue(786543000);
+    m_form->BitBtn1Click();
+    const QString working = m_form->NValEdit1->toolTip();
+    QVERIFY2(working.contains(QStringLiteral("787刻み")), qPrintable(working));
+    QVERIFY(working.contains(QStringLiteral("= 2,381,000円")));
+    QVERIFY(working.contains(QStringLiteral("基準日：")));
+    QVERIFY(!working.contains(QStringLiteral("税込")));  // stamps are not taxed
+    // The context menu copies the value as shown, and the working.
+    for (const auto& [label, expected] :
+         {std::pair{QStringLiteral("値をコピー"), QStringLiteral("2,381,000")},
+          std::pair{QStringLiteral("計算の内訳をコピー"), working}}) {
+      QTimer::singleShot(0, [label = label] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* a : menu->actions()) {
+          if (a->text() == label) {
+            menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+          }
+        }
+        QTest::keyClick(menu, Qt::Key_Escape);
+      });
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              m_form->NValEdit1->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(m_form->NValEdit1, &event);
+      QCOMPARE(QApplication::clipboard()->text(), expected);
+    }
+    // Attorney fees are taxed: the working gives the amount with consumption tax.
+    m_form->NValEdit16->setValue(1234567);
+    m_form->BitBtn2Click();
+    QVERIFY2(m_form->NValEdit9->toolTip().contains(QStringLiteral("税込：108,641円")),
+             qPrintable(m_form->NValEdit9->toolTip()));
+  }
+
   void aCalculatorIsBoundToOneFieldPerValue() {
     TNValEdit input, hearing, settlement;
-    QVERIFY_THROWS_EXCEPTION(
-        std::logic_error,
-        CalculatorBinding(ranvelo::CalculatorId::kIndustrial, &input, {&hearing}));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, CalculatorBinding(ranvelo::CalculatorId::kIndustrial,
+                                                                 &input, {&hearing}));
     const CalculatorBinding binding(ranvelo::CalculatorId::kIndustrial, &input,
                                     {&hearing, &settlement});
     QCOMPARE(settlement.accessibleName(), QStringLiteral("成立手数料"));
@@ -48,8 +86,9 @@ private slots:
     QFile::remove(m_dialogs->pdfPath);
     static_cast<RanveloApplication*>(qApp)->setDialogs(m_dialogs);
     m_help = new HelpSystem({QStringLiteral(RANVELO_HELP_DIR)});
-    m_context = new AppContext{*m_dialogs, *m_help, QStringLiteral("line one\nline two"),
-                               m_dir.filePath("ranvelo"), nullptr, {}};
+    m_context = new AppContext{
+        *m_dialogs, *m_help, QStringLiteral("line one\nline two"), m_dir.filePath("ranvelo"),
+        nullptr,    {}};
     m_form = new TForm1(*m_context);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
