@@ -1,6 +1,7 @@
 #include "ui/window_print.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QWidget>
 #include <stdexcept>
@@ -13,11 +14,21 @@ constexpr double kScreenDpi = 96.0;
 }  // namespace
 
 void PaintWindowImage(QWidget& window, QPainter& painter, int dpiX, int dpiY) {
-  painter.save();
-  painter.scale(dpiX / kScreenDpi, dpiY / kScreenDpi);
-  // Rendering the widgets themselves, not a screen grab, keeps text sharp at printer resolution.
-  window.render(&painter, QPoint(), QRegion(),
+  // Qt renders widgets onto a printer through one bitmap of the page (megabytes, soft, no
+  // text). Recorded as a picture first, the widgets' own drawing reaches the printer as vector
+  // shapes and text: the same look, sharp, small and searchable.
+  QPicture picture;
+  QPainter recorder(&picture);
+  window.render(&recorder, QPoint(), QRegion(),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  recorder.end();
+  // Drawing a picture already scales it from its resolution to the device's; the rest of the
+  // way to `dpi` (the device's own when printing) is ours.
+  painter.save();
+  QPaintDevice* device = painter.device();
+  painter.scale(dpiX * picture.logicalDpiX() / (kScreenDpi * device->logicalDpiX()),
+                dpiY * picture.logicalDpiY() / (kScreenDpi * device->logicalDpiY()));
+  painter.drawPicture(0, 0, picture);
   painter.restore();
 }
 

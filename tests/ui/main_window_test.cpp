@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,6 +251,14 @@ private slots:
     QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                  bytes.count("/Type /Page>>") + bytes.count("/Type /Page "),
              1);
+    // Vector text, not one bitmap of the page: small, and the fees can be searched for.
+    QVERIFY2(bytes.size() < 500 * 1024, qPrintable(QString::number(bytes.size())));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {m_dialogs->pdfPath, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(20000), "pdftotext (poppler-utils) is needed");
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(QStringLiteral("貼用印紙の計算")), qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("18,000")));
   }
 
   void aCancelledPrinterDialogPrintsNothing() {
