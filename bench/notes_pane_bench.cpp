@@ -41,6 +41,7 @@ public:
   }
   QString openTextFile(QWidget*, const QString&) override { return openPath; }
   QString saveTextFile(QWidget*, const QString&) override { return savePath; }
+  QString saveCsvFile(QWidget*, const QString&) override { return {}; }
 
   QString openPath, savePath;
   QString said;
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
   app.setDialogs(&dialogs);
   HelpSystem help(QStringList{});
   const QString dir = QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath();
-  AppContext context{dialogs, help, QString(), dir + QStringLiteral("/ranvelo-bench"), nullptr, {}};
+  AppContext context{dialogs, help, QString(), dir + QStringLiteral("/ranvelo-bench"),
+                     nullptr, {},   nullptr};
   TForm1 form(context);
   form.show();
   app.processEvents();

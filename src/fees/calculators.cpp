@@ -89,24 +89,27 @@ constexpr std::string_view kNotarialCaptions[] = {"契約書作成手数料", "�
 constexpr std::string_view kBenefit = "経済的利益の金額";
 
 constexpr Calculator kCalculators[] = {
-    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp, &StampExplained, false},
+    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp, &StampExplained, false, "貼用印紙額", false},
     {"litigation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kLitigation>,
-     &AttorneyExplained<AttorneyCase::kLitigation>, true},
+     &AttorneyExplained<AttorneyCase::kLitigation>, true, "弁護士費用（訴訟事件）", true},
     {"conciliation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kConciliation>,
-     &AttorneyExplained<AttorneyCase::kConciliation>, true},
+     &AttorneyExplained<AttorneyCase::kConciliation>, true, "弁護士費用（調停・交渉）", true},
     {"contract", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kContract>,
-     &AttorneyExplained<AttorneyCase::kContract>, true},
+     &AttorneyExplained<AttorneyCase::kContract>, true, "弁護士費用（契約締結）", true},
     {"note", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kNote>,
-     &AttorneyExplained<AttorneyCase::kNote>, true},
+     &AttorneyExplained<AttorneyCase::kNote>, true, "弁護士費用（手形訴訟）", true},
     {"execution", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kExecution>,
-     &AttorneyExplained<AttorneyCase::kExecution>, true},
+     &AttorneyExplained<AttorneyCase::kExecution>, true, "弁護士費用（執行事件）", true},
     {"will", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kWill>,
-     &AttorneyExplained<AttorneyCase::kWill>, true},
+     &AttorneyExplained<AttorneyCase::kWill>, true, "弁護士費用（遺言執行）", true},
     {"construction", "請求する価額", kConstructionCaptions, &Construction, &ConstructionExplained,
-     false},
-    {"bar-centre", "解決額", kBarCentreCaptions, &BarCentre, &BarCentreExplained, true},
-    {"industrial", "解決額", kIndustrialCaptions, &Industrial, &IndustrialExplained, true},
-    {"notarial", "目的の価額", kNotarialCaptions, &Notarial, &NotarialDeedWorkings, false},
+     false, "建築工事紛争審査会", false},
+    {"bar-centre", "解決額", kBarCentreCaptions, &BarCentre, &BarCentreExplained, true,
+     "あっせん・仲裁センター", false},
+    {"industrial", "解決額", kIndustrialCaptions, &Industrial, &IndustrialExplained, true,
+     "工業所有権仲裁センター", false},
+    {"notarial", "目的の価額", kNotarialCaptions, &Notarial, &NotarialDeedWorkings, false,
+     "公正証書作成手数料", false},
 };
 
 static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kNotarial) + 1);

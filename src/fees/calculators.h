@@ -29,6 +29,10 @@ struct Calculator {
   CalculatorWorkings (*explain)(Money amount, CivilDate as_of);
   // Whether consumption tax is charged on the values (attorneys' and the centres' fees).
   bool taxed;
+  // The calculation's name as the windows' buttons and groups say it.
+  std::string_view title;
+  // Whether a paying business withholds income tax from the values (attorneys' fees).
+  bool withheld;
 };
 
 // The calculators by name, in the windows' order.

@@ -337,6 +337,7 @@ void TNValEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(tr("値をコピー"), this, [this] { QApplication::clipboard()->setText(text()); });
     menu.addAction(tr("計算の内訳をコピー"), this,
                    [this] { QApplication::clipboard()->setText(m_working); });
+    menu.addAction(tr("計算書を開く"), this, &TNValEdit::statementRequested);
   }
   menu.exec(event->globalPos());
 }

@@ -63,6 +63,8 @@ public:
 signals:
   // A key was refused; the platform's alert sound has been played.
   void beeped();
+  // The context menu's "計算書を開く" (offered with a working) was chosen.
+  void statementRequested();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;

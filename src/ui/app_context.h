@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "fees/edition.h"
+#include "ui/statement_log.h"
 
 class Dialogs;
 class HelpSystem;
@@ -30,4 +31,11 @@ struct AppContext {
     return chosenReferenceDate.value_or(ranvelo::TodayInJapan());
   }
   std::optional<ranvelo::CivilDate> chosenReferenceDate;
+
+  // The run's statement, made on first use.
+  StatementLog& statementLog() {
+    if (!m_statementLog) m_statementLog = std::make_unique<StatementLog>();
+    return *m_statementLog;
+  }
+  std::unique_ptr<StatementLog> m_statementLog;
 };

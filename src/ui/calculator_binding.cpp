@@ -4,10 +4,15 @@
 
 #include "money/money.h"
 #include "ui/NValEdit.h"
+#include "ui/statement_log.h"
 
 CalculatorBinding::CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
-                                     std::initializer_list<TNValEdit*> outputs)
-    : m_calculator(ranvelo::CalculatorOf(id)), m_input(input), m_outputs(outputs) {
+                                     std::initializer_list<TNValEdit*> outputs, StatementLog& log)
+    : m_id(id),
+      m_calculator(ranvelo::CalculatorOf(id)),
+      m_log(&log),
+      m_input(input),
+      m_outputs(outputs) {
   if (m_outputs.size() != m_calculator.output_captions.size()) {
     throw std::logic_error("a calculator's fields do not match its values");
   }
@@ -15,6 +20,8 @@ CalculatorBinding::CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
     const std::string_view caption = m_calculator.output_captions[i];
     m_outputs[i]->setAccessibleName(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    QObject::connect(m_outputs[i], &TNValEdit::statementRequested, m_log, &StatementLog::open,
+                     Qt::UniqueConnection);
   }
 }
 
@@ -42,4 +49,5 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
     text += QStringLiteral("\n基準日：%1").arg(date);
     m_outputs[i]->setWorking(text);
   }
+  m_log->record({std::string(), m_id, amount, as_of, values, workings});
 }

@@ -5,6 +5,7 @@
 
 #include "fees/calculators.h"
 
+class StatementLog;
 class TNValEdit;
 
 // What a calculate button does, bound once to its calculator in the core, whose table is the
@@ -12,16 +13,20 @@ class TNValEdit;
 // and write the outputs in the calculator's order.
 class CalculatorBinding {
 public:
-  // Names each output for assistive technology by the calculator's caption. Throws
-  // std::logic_error when the outputs are not one per value of the calculator.
+  // Names each output for assistive technology by the calculator's caption, and lets its
+  // context menu open the statement. Throws std::logic_error when the outputs are not one per
+  // value of the calculator.
   CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
-                    std::initializer_list<TNValEdit*> outputs);
+                    std::initializer_list<TNValEdit*> outputs, StatementLog& log);
 
-  // By the schedules in force on `as_of`.
+  // By the schedules in force on `as_of`; each output gets its working, and the calculation
+  // goes into the statement.
   void calculate(ranvelo::CivilDate as_of) const;
 
 private:
+  ranvelo::CalculatorId m_id;
   const ranvelo::Calculator& m_calculator;
+  StatementLog* m_log;
   TNValEdit* m_input;
   std::vector<TNValEdit*> m_outputs;
 };

@@ -25,13 +25,15 @@ QMessageBox::StandardButton QtDialogs::question(QWidget* parent, const QString& 
 
 namespace {
 
-QString RunTextFileDialog(QWidget* parent, const QString& fileName, QFileDialog::AcceptMode mode) {
+QString RunTextFileDialog(QWidget* parent, const QString& fileName, QFileDialog::AcceptMode mode,
+                          const QString& filter = QStringLiteral("テキストファイル(*.txt)"),
+                          const QString& suffix = QStringLiteral("txt")) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("テキストファイル(*.txt)"));
-  dialog.setDefaultSuffix(QStringLiteral("txt"));
+  dialog.setNameFilter(filter);
+  dialog.setDefaultSuffix(suffix);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.selectFile(fileName);
@@ -47,4 +49,9 @@ QString QtDialogs::openTextFile(QWidget* parent, const QString& fileName) {
 
 QString QtDialogs::saveTextFile(QWidget* parent, const QString& fileName) {
   return RunTextFileDialog(parent, fileName, QFileDialog::AcceptSave);
+}
+
+QString QtDialogs::saveCsvFile(QWidget* parent, const QString& fileName) {
+  return RunTextFileDialog(parent, fileName, QFileDialog::AcceptSave,
+                           QStringLiteral("CSV ファイル(*.csv)"), QStringLiteral("csv"));
 }

@@ -26,6 +26,8 @@ public:
   // dialog asks before replacing one. An empty result means the user cancelled.
   virtual QString openTextFile(QWidget* parent, const QString& fileName) = 0;
   virtual QString saveTextFile(QWidget* parent, const QString& fileName) = 0;
+  // The save dialog for the statement's CSV ("CSV ファイル(*.csv)", default extension "csv").
+  virtual QString saveCsvFile(QWidget* parent, const QString& fileName) = 0;
 };
 
 // The platform's standard dialogs.
@@ -38,4 +40,5 @@ public:
                                        const QString& text) override;
   QString openTextFile(QWidget* parent, const QString& fileName) override;
   QString saveTextFile(QWidget* parent, const QString& fileName) override;
+  QString saveCsvFile(QWidget* parent, const QString& fileName) override;
 };

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QShortcut>
 
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
@@ -17,6 +18,7 @@
 #include "ui/help.h"
 #include "ui/notes_pane.h"
 #include "ui/sonota.h"
+#include "ui/statement_window.h"
 #include "ui/tab_cycle.h"
 #include "ui/window_print.h"
 
@@ -30,6 +32,7 @@ const QString kSettingsSection = QStringLiteral("form");
 const QString kTopKey = QStringLiteral("form1.top");
 const QString kLeftKey = QStringLiteral("form1.left");
 constexpr int kDefaultPosition = 80;
+const QKeySequence kStatementShortcut(QStringLiteral("Ctrl+L"));
 
 }  // namespace
 
@@ -52,6 +55,12 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   memo1 = m_notes->edit();
   bindCalculators();
   wireHandlers();
+  m_statement = new StatementWindow(context, this);
+  connect(&context.statementLog(), &StatementLog::openRequested, m_statement,
+          &StatementWindow::present);
+  // The statement from any window by the keyboard.
+  auto* openStatement = new QShortcut(kStatementShortcut, this);
+  connect(openStatement, &QShortcut::activated, &context.statementLog(), &StatementLog::open);
 
   nameForAssistiveTechnology();
 
@@ -174,7 +183,8 @@ void TForm1::bindCalculators() {
   using ranvelo::CalculatorId;
   m_calculators.emplace_back(CalculatorId::kStamp, NValEdit7,
                              std::initializer_list<TNValEdit*>{NValEdit1, NValEdit2, NValEdit3,
-                                                               NValEdit4, NValEdit5, NValEdit6});
+                                                               NValEdit4, NValEdit5, NValEdit6},
+                             m_context.statementLog());
   // The six kinds of attorney fees share their input and outputs.
   for (CalculatorId id :
        {CalculatorId::kLitigation, CalculatorId::kConciliation, CalculatorId::kContract,
@@ -182,7 +192,8 @@ void TForm1::bindCalculators() {
     m_calculators.emplace_back(
         id, NValEdit16,
         std::initializer_list<TNValEdit*>{NValEdit8, NValEdit9, NValEdit10, NValEdit11, NValEdit12,
-                                          NValEdit13});
+                                          NValEdit13},
+        m_context.statementLog());
   }
 }
 

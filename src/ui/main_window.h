@@ -14,6 +14,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class NotesPane;
+class StatementWindow;
 class QSessionManager;
 class TNValEdit;
 struct AppContext;
@@ -68,6 +69,9 @@ public slots:
   // changed notes. The position is not stored.
   bool endSessionCancelled(bool interactionAllowed);
 
+  // The statement (計算書) window, made with this window, shown on request.
+  StatementWindow* statementWindow() const { return m_statement; }
+
 protected:
   bool focusNextPrevChild(bool next) override;
   void showEvent(QShowEvent* event) override;
@@ -85,6 +89,7 @@ private:
   AppContext& m_context;
   QWidget* m_client = nullptr;
   NotesPane* m_notes = nullptr;
+  StatementWindow* m_statement = nullptr;
   // The window's calculators, in the order of ranvelo::CalculatorId from kStamp to kWill.
   std::vector<CalculatorBinding> m_calculators;
   bool m_firstShow = true;

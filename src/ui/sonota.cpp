@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
@@ -62,17 +63,24 @@ TForm2::TForm2(AppContext& context, QWidget* owner)
   NValEdit18->setAccessibleName(QStringLiteral("目的の価額"));
   using ranvelo::CalculatorId;
   m_calculators.emplace_back(CalculatorId::kConstruction, NValEdit1,
-                             std::initializer_list<TNValEdit*>{NValEdit2, NValEdit3, NValEdit4});
+                             std::initializer_list<TNValEdit*>{NValEdit2, NValEdit3, NValEdit4},
+                             m_context.statementLog());
   m_calculators.emplace_back(
       CalculatorId::kBarCentre, NValEdit5,
       std::initializer_list<TNValEdit*>{NValEdit6, NValEdit7, NValEdit8, NValEdit9, NValEdit10,
-                                        NValEdit11, NValEdit12, NValEdit13, NValEdit14});
+                                        NValEdit11, NValEdit12, NValEdit13, NValEdit14},
+      m_context.statementLog());
   m_calculators.emplace_back(CalculatorId::kIndustrial, NValEdit15,
-                             std::initializer_list<TNValEdit*>{NValEdit16, NValEdit17});
+                             std::initializer_list<TNValEdit*>{NValEdit16, NValEdit17},
+                             m_context.statementLog());
   m_calculators.emplace_back(CalculatorId::kNotarial, NValEdit18,
-                             std::initializer_list<TNValEdit*>{NValEdit19, NValEdit20});
+                             std::initializer_list<TNValEdit*>{NValEdit19, NValEdit20},
+                             m_context.statementLog());
   BitBtn4->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));
   BitBtn3->setAccessibleName(QStringLiteral("この画面を印刷"));
+
+  auto* openStatement = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
+  connect(openStatement, &QShortcut::activated, &context.statementLog(), &StatementLog::open);
 
   // Tab visits the four inputs and the last two calculate buttons, and round again.
   setTabOrder(NValEdit1, NValEdit5);

@@ -39,9 +39,13 @@ public:
     proposedSaveNames << fileName;
     return saveAnswer;
   }
+  QString saveCsvFile(QWidget*, const QString& fileName) override {
+    proposedSaveNames << fileName;
+    return saveCsvAnswer;
+  }
 
   bool confirmPrinter = true;
-  QString openAnswer, saveAnswer;  // empty: the user cancels
+  QString openAnswer, saveAnswer, saveCsvAnswer;  // empty: the user cancels
   QStringList proposedOpenNames, proposedSaveNames;
   QString pdfPath;
   QMessageBox::StandardButton answer = QMessageBox::Yes;

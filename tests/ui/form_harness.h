@@ -22,8 +22,13 @@ struct FormHarness {
       : help(QStringList{helpDir}) {
     dialogs.pdfPath = folder + "/out.pdf";
     static_cast<RanveloApplication*>(qApp)->setDialogs(&dialogs);
-    context = std::make_unique<AppContext>(AppContext{
-        dialogs, help, QStringLiteral("line one\nline two"), folder + "/ranvelo", nullptr, {}});
+    context.reset(new AppContext{dialogs,
+                                 help,
+                                 QStringLiteral("line one\nline two"),
+                                 folder + "/ranvelo",
+                                 nullptr,
+                                 {},
+                                 nullptr});
   }
   ~FormHarness() {
     form.reset();

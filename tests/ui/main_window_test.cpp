@@ -69,16 +69,18 @@ private slots:
 
   void aCalculatorIsBoundToOneFieldPerValue() {
     TNValEdit input, hearing, settlement;
+    StatementLog statement;
     QVERIFY_THROWS_EXCEPTION(std::logic_error, CalculatorBinding(ranvelo::CalculatorId::kIndustrial,
-                                                                 &input, {&hearing}));
+                                                                 &input, {&hearing}, statement));
     const CalculatorBinding binding(ranvelo::CalculatorId::kIndustrial, &input,
-                                    {&hearing, &settlement});
+                                    {&hearing, &settlement}, statement);
     QCOMPARE(settlement.accessibleName(), QStringLiteral("成立手数料"));
     settlement.setValue(77);
     input.setValue(1000000);
     binding.calculate(ranvelo::CivilDate{2026, 1, 1});
     QCOMPARE(hearing.Value(), 30000.0L);
     QVERIFY(settlement.Value() != 77.0L);
+    QCOMPARE(statement.statement().entries().size(), 1u);
   }
 
   void init() {
@@ -87,9 +89,13 @@ private slots:
     QFile::remove(m_dialogs->pdfPath);
     static_cast<RanveloApplication*>(qApp)->setDialogs(m_dialogs);
     m_help = new HelpSystem({QStringLiteral(RANVELO_HELP_DIR)});
-    m_context = new AppContext{
-        *m_dialogs, *m_help, QStringLiteral("line one\nline two"), m_dir.filePath("ranvelo"),
-        nullptr,    {}};
+    m_context = new AppContext{*m_dialogs,
+                               *m_help,
+                               QStringLiteral("line one\nline two"),
+                               m_dir.filePath("ranvelo"),
+                               nullptr,
+                               {},
+                               nullptr};
     m_form = new TForm1(*m_context);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
