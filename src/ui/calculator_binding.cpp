@@ -37,7 +37,11 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
   }
   // Each value's working, with the tax-included amount where the fee is taxed.
   const ranvelo::CalculatorWorkings workings = m_calculator.explain(amount, as_of);
-  const QString date = QString::fromStdString(ranvelo::JapaneseDate(as_of));
+  // A value computed under a date other than today says so.
+  const QString date =
+      QString::fromStdString(ranvelo::JapaneseDate(as_of)) +
+      (as_of == ranvelo::TodayInJapan() ? QString()
+                                        : QStringLiteral("（今日ではない日を基準日に計算）"));
   for (std::size_t i = 0; i < workings.count && i < m_outputs.size(); ++i) {
     QString text = QString::fromStdString(workings.items[i].Text());
     if (m_calculator.taxed) {

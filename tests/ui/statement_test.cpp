@@ -95,10 +95,12 @@ private slots:
     s->referenceDate->setDate(QDate(2025, 9, 30));
     w->BitBtn6Click();
     QCOMPARE(w->NValEdit19->text(), QString("11,000"));
-    QVERIFY(w->NValEdit19->toolTip().contains(QStringLiteral("基準日：2025年9月30日")));
+    QVERIFY(w->NValEdit19->toolTip().contains(
+        QStringLiteral("基準日：2025年9月30日（今日ではない日を基準日に計算）")));
     QTest::mouseClick(s->today, Qt::LeftButton);
     w->BitBtn6Click();
     QCOMPARE(w->NValEdit19->text(), QString("13,000"));
+    QVERIFY(!w->NValEdit19->toolTip().contains(QStringLiteral("今日ではない")));
     QVERIFY(s->text().contains(QStringLiteral("基準日：2025年9月30日")));
   }
 
