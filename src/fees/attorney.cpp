@@ -107,8 +107,8 @@ std::array<Working, 3> PartWorkings(const FeePart& part, Money a, const std::str
   const std::size_t index = static_cast<std::size_t>(&band - schedule.bands.data());
   const std::string range =
       index + 1 < schedule.bands.size()
-          ? YenText(band.from) + "以上" + YenText(schedule.bands[index + 1].from) + "未満"
-          : YenText(band.from) + "以上";
+          ? Cat(YenText(band.from), "以上", YenText(schedule.bands[index + 1].from), "未満")
+          : Cat(YenText(band.from), "以上");
   const Money standard = ApplySchedule(schedule, a);
   std::vector<std::string> steps = {
       std::string(part.name) + "：経済的利益 " + YenText(a) + "（" + range + "の区分）は " +
@@ -117,7 +117,7 @@ std::array<Working, 3> PartWorkings(const FeePart& part, Money a, const std::str
           YenText(standard) + "（1円未満は偶数丸め）"};
   if (minimum_note != nullptr) steps.push_back(minimum_note);
   Working center{basis, steps,
-                 Grouped(a) + " × " + RateText(band.rate) + " + " + Grouped(band.addend),
+                 Cat(Grouped(a), " × ", RateText(band.rate), " + ", Grouped(band.addend)),
                  WorkingRounding::kToYen, standard};
   Money base = standard;
   if (part.fraction) {

@@ -88,25 +88,24 @@ CalculatorWorkings StampWorkings(Money amount) {
   const StampCount count = Count(amount);
   const StampBand& band = *count.band;
   const std::string basis =
-      std::string(StampEdition().basis) + "（" + JapaneseDate(StampEdition().from) + "から）";
+      Cat(StampEdition().basis, "（", JapaneseDate(StampEdition().from), "から）");
   const std::vector<std::string> counting = {
-      "訴額 " + YenText(amount) + " を1万円単位で数える（端数は1単位に切上げ）：" +
-          Grouped(count.units) + "単位",
-      "区分：" + Grouped(band.from) + "単位以上、" + Grouped(band.step) + "単位ごとに加算",
-      Grouped(count.units) + "単位を" + Grouped(band.step) + "単位の倍数に切上げ：" +
-          Grouped(count.rounded) + "単位 = " + std::to_string(count.steps) + "刻み"};
+      Cat("訴額 ", YenText(amount), " を1万円単位で数える（端数は1単位に切上げ）：",
+          Grouped(count.units), "単位"),
+      Cat("区分：", Grouped(band.from), "単位以上、", Grouped(band.step), "単位ごとに加算"),
+      Cat(Grouped(count.units), "単位を", Grouped(band.step), "単位の倍数に切上げ：",
+          Grouped(count.rounded), "単位 = ", std::to_string(count.steps), "刻み")};
   const auto own = [&](Money fixed, Money per_step, Money value, const char* name) {
     Working w{basis, counting,
-              Grouped(fixed) + " + " + Grouped(per_step) + " × " + std::to_string(count.steps),
+              Cat(Grouped(fixed), " + ", Grouped(per_step), " × ", std::to_string(count.steps)),
               WorkingRounding::kNone, value};
-    w.steps.push_back(std::string(name) + "：基本額 " + YenText(fixed) + "、1刻み " +
-                      YenText(per_step));
+    w.steps.push_back(Cat(name, "：基本額 ", YenText(fixed), "、1刻み ", YenText(per_step)));
     return w;
   };
   const auto of_complaint = [&](std::string formula, WorkingRounding rounding, Money value,
                                 const char* what) {
     Working w{basis,
-              {"訴状の印紙額 " + YenText(r.complaint) + " の" + what},
+              {Cat("訴状の印紙額 ", YenText(r.complaint), " の", what)},
               std::move(formula),
               rounding,
               value};

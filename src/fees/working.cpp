@@ -5,13 +5,6 @@
 namespace ranvelo {
 namespace {
 
-std::string GroupThrees(std::string digits) {
-  for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
-    digits.insert(static_cast<std::size_t>(i), ",");
-  }
-  return digits;
-}
-
 std::string RoundingWords(WorkingRounding rounding) {
   switch (rounding) {
     case WorkingRounding::kNone:
@@ -27,17 +20,27 @@ std::string RoundingWords(WorkingRounding rounding) {
 }  // namespace
 
 std::string Grouped(Money x) {
-  std::string plain = PlainDecimal(x);
-  const bool negative = !plain.empty() && plain[0] == '-';
-  if (negative) plain.erase(0, 1);
-  const std::size_t point = plain.find('.');
-  const std::string whole = plain.substr(0, point);
-  const std::string fraction = point == std::string::npos ? "" : plain.substr(point);
-  return (negative ? "-" : "") + GroupThrees(whole) + fraction;
+  char plain[kPlainDecimalMax];
+  const char* end = WritePlainDecimal(x, plain);
+  const char* p = plain;
+  std::string out;
+  out.reserve(static_cast<std::size_t>(end - p) + 6);
+  if (*p == '-') out += *p++;
+  const char* whole_end = p;
+  while (whole_end != end && *whole_end != '.') ++whole_end;
+  // A comma before every group of three digits but the first.
+  for (const char* d = p; d != whole_end; ++d) {
+    if (d != p && (whole_end - d) % 3 == 0) out += ',';
+    out += *d;
+  }
+  out.append(whole_end, end);
+  return out;
 }
 
 std::string YenText(Money x) {
-  return Grouped(x) + "円";
+  std::string text = Grouped(x);
+  text += "円";
+  return text;
 }
 
 std::string RateText(Rate r) {

@@ -40,6 +40,19 @@ struct CalculatorWorkings {
   std::size_t count = 0;
 };
 
+// The pieces joined into one string, allocated once: the workings are built for every row
+// of a batch.
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+  const std::string_view views[] = {std::string_view(parts)...};
+  std::size_t size = 0;
+  for (std::string_view v : views) size += v.size();
+  std::string out;
+  out.reserve(size);
+  for (std::string_view v : views) out += v;
+  return out;
+}
+
 // 1,234,567 and 69,135.5: grouped in threes, at most four decimals.
 std::string Grouped(Money x);
 // "12,000円".
