@@ -137,15 +137,20 @@ void IniDocument::Set(std::string_view section, std::string_view key, std::strin
   if (!header) {
     // A new section at the end, after a line end for a last line that lacks one.
     if (!m_lines.empty() && m_lines.back().end.empty()) m_lines.back().end = kLineEnd;
-    m_lines.push_back({"[" + std::string(section) + "]", std::string(kLineEnd)});
+    std::string header_line = "[";
+    header_line += section;
+    header_line += ']';
+    m_lines.push_back({header_line, std::string(kLineEnd)});
     m_lines.push_back({entry, std::string(kLineEnd)});
     return;
   }
   if (const auto line = FindKey(*header, key)) {
     // Keep the key as the file spells it; only its value changes.
     std::string& text = m_lines[*line].text;
-    text = std::string(Trim(std::string_view(text).substr(0, text.find('=')))) + "=" +
-           std::string(value);
+    std::string updated(Trim(std::string_view(text).substr(0, text.find('='))));
+    updated += '=';
+    updated += value;
+    text = std::move(updated);
     return;
   }
   // A new key after the section's last key, before any blank lines that end the section.

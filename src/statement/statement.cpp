@@ -28,17 +28,16 @@ std::string CsvField(const std::string& text) {
 
 std::string Statement::Text(const StatementOptions& options) const {
   std::string text = "計算書\n";
-  if (!options.addressee.empty()) text += "宛先：" + options.addressee + "\n";
-  if (!options.subject.empty()) text += "件名：" + options.subject + "\n";
-  text += "作成日：" + JapaneseDate(options.made) + "\n";
+  if (!options.addressee.empty()) text += Cat("宛先：", options.addressee, "\n");
+  if (!options.subject.empty()) text += Cat("件名：", options.subject, "\n");
+  text += Cat("作成日：", JapaneseDate(options.made), "\n");
   if (m_entries.empty()) text += "\n（まだ計算がありません）\n";
   for (std::size_t n = 0; n < m_entries.size(); ++n) {
     const StatementEntry& e = m_entries[n];
     const Calculator& calculator = CalculatorOf(e.calculator);
-    text += "\n" + std::to_string(n + 1) + ". " + std::string(calculator.title) + "（" + e.time +
-            "）\n";
-    text += "   " + std::string(calculator.input_caption) + "：" + YenText(e.amount) +
-            "　基準日：" + JapaneseDate(e.as_of) + "\n";
+    text += Cat("\n", std::to_string(n + 1), ". ", calculator.title, "（", e.time, "）\n");
+    text += Cat("   ", calculator.input_caption, "：", YenText(e.amount), "　基準日：",
+                JapaneseDate(e.as_of), "\n");
     for (std::size_t i = 0; i < e.values.count; ++i) {
       const Money value = e.values.values[i];
       text += "   " + std::string(calculator.output_captions[i]) + "：" + YenText(value);

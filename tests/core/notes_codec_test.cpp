@@ -219,8 +219,17 @@ std::string Utf8(char32_t c) {
 // changed is the one outcome that must not happen silently.
 enum class Outcome { kSameInCp932, kAsksForUtf8, kChangedInCp932, kChangedInUtf8 };
 
+// The character between two letters (built without a temporary: GCC 12 at -O3 warns falsely
+// about "literal" + std::string&&).
+std::string Between(std::string_view inner) {
+  std::string text = "a";
+  text += inner;
+  text += 'b';
+  return text;
+}
+
 Outcome SaveAndOpen(char32_t c) {
-  const std::string text = "a" + Utf8(c) + "b";
+  const std::string text = Between(Utf8(c));
   if (const auto cp932 = EncodeNotesCp932(text)) {
     return DecodeNotes(*cp932).text == text ? Outcome::kSameInCp932 : Outcome::kChangedInCp932;
   }
@@ -246,8 +255,8 @@ TEST(NotesRepertoireTest, EveryCharacterComesBackOrAsks) {
   for (const char32_t c : repertoire) {
     const auto exception = kExceptions.find(c);
     if (exception != kExceptions.end()) {
-      EXPECT_EQ(DecodeNotes(EncodeNotesCp932("a" + Utf8(c) + "b").value()).text,
-                "a" + exception->second + "b")
+      EXPECT_EQ(DecodeNotes(EncodeNotesCp932(Between(Utf8(c))).value()).text,
+                Between(exception->second))
           << std::hex << static_cast<unsigned>(c);
       continue;
     }
