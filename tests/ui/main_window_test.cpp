@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "context_menu.h"
 #include "fake_dialogs.h"
 #include "form_harness.h"
 #include "ui/NValEdit.h"
@@ -43,21 +44,7 @@ private slots:
     for (const auto& [label, expected] :
          {std::pair{QStringLiteral("値をコピー"), QStringLiteral("2,381,000")},
           std::pair{QStringLiteral("計算の内訳をコピー"), working}}) {
-      QTimer::singleShot(0, [label = label] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        for (QAction* a : menu->actions()) {
-          if (a->text() == label) {
-            menu->setActiveAction(a);
-            QTest::keyClick(menu, Qt::Key_Return);
-            return;
-          }
-        }
-        QTest::keyClick(menu, Qt::Key_Escape);
-      });
-      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                              m_form->NValEdit1->mapToGlobal(QPoint(5, 5)));
-      QApplication::sendEvent(m_form->NValEdit1, &event);
+      ChooseFromContextMenu(m_form->NValEdit1, label);
       QCOMPARE(QApplication::clipboard()->text(), expected);
     }
     // Attorney fees are taxed: the working gives the amount with consumption tax.

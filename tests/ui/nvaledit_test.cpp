@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "context_menu.h"
+
 namespace {
 
 // An input field as the main window sets it up.
@@ -25,32 +27,6 @@ void MakeInput(TNValEdit* f) {
   f->setDelAllClear(true);
   f->setEnterNext(true);
   f->setZeroDisplay(true);
-}
-
-// Opens the field's context menu as a right click does and chooses the action whose text starts
-// with `label` by the menu's own keys; an empty label closes the menu with Escape.
-void ChooseFromContextMenu(TNValEdit* field, const QString& label) {
-  std::function<void(int)> choose = [&choose, label](int triesLeft) {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (menu == nullptr) {
-      if (triesLeft > 0) QTimer::singleShot(10, [&choose, triesLeft] { choose(triesLeft - 1); });
-      return;
-    }
-    const QList<QAction*> actions = menu->actions();
-    const auto action = std::find_if(actions.begin(), actions.end(), [&](QAction* a) {
-      return !label.isEmpty() && a->text().startsWith(label);
-    });
-    if (action == actions.end()) {
-      QTest::keyClick(menu, Qt::Key_Escape);
-      return;
-    }
-    menu->setActiveAction(*action);
-    QTest::keyClick(menu, Qt::Key_Return);
-  };
-  QTimer::singleShot(0, [&choose] { choose(100); });
-  const QPoint at(5, field->height() / 2);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
-  QApplication::sendEvent(field, &event);
 }
 
 // Types text as keys; characters beyond ASCII as the key events an input of them gives.

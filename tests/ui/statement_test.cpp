@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "context_menu.h"
 #include "form_harness.h"
 #include "ui/NValEdit.h"
 #include "ui/sonota.h"
@@ -67,21 +68,7 @@ private slots:
   void anOutputsContextMenuOpensIt() {
     TForm1& f = m_harness->show();
     f.BitBtn1Click();
-    QTimer::singleShot(0, [] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      QVERIFY(menu != nullptr);
-      for (QAction* a : menu->actions()) {
-        if (a->text() == QStringLiteral("計算書を開く")) {
-          menu->setActiveAction(a);
-          QTest::keyClick(menu, Qt::Key_Return);
-          return;
-        }
-      }
-      QTest::keyClick(menu, Qt::Key_Escape);
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            f.NValEdit1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(f.NValEdit1, &event);
+    ChooseFromContextMenu(f.NValEdit1, QStringLiteral("計算書を開く"));
     QVERIFY(f.statementWindow()->isVisible());
   }
 
