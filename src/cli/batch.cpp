@@ -130,14 +130,7 @@ private:
     }
     if (m_explain) {
       const CalculatorWorkings workings = calculator.explain(amount, m_as_of);
-      std::string working;
-      for (std::size_t i = 0; i < workings.count; ++i) {
-        if (i > 0) working += ' ';
-        working += "【";
-        working += calculator.output_captions[i];
-        working += "】";
-        working += workings.items[i].OneLine();
-      }
+      const std::string working = RowWorking(workings, calculator.output_captions);
       line += m_separator;
       AppendText(working, line);
     }

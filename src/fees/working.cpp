@@ -79,6 +79,39 @@ std::string Working::OneLine() const {
   return Joined(*this, "／");
 }
 
+std::string RowWorking(const CalculatorWorkings& workings,
+                       std::span<const std::string_view> captions) {
+  std::string line;
+  line.reserve(1024);
+  // The lines already written: the values of a calculator share their basis and most steps.
+  std::array<const std::string*, 64> written{};
+  std::size_t count = 0;
+  const auto once = [&](const std::string& text) {
+    for (std::size_t k = 0; k < count; ++k) {
+      if (*written[k] == text) return;
+    }
+    if (count < written.size()) written[count++] = &text;
+    if (!line.empty()) line += "／";
+    line += text;
+  };
+  for (std::size_t i = 0; i < workings.count; ++i) {
+    once(workings.items[i].basis);
+    for (const std::string& step : workings.items[i].steps) once(step);
+  }
+  for (std::size_t i = 0; i < workings.count; ++i) {
+    const Working& w = workings.items[i];
+    if (!line.empty()) line += "／";
+    line += "【";
+    if (i < captions.size()) line += captions[i];
+    line += "】計算：";
+    line += w.formula;
+    line += " = ";
+    line += YenText(w.value);
+    line += RoundingWords(w.rounding);
+  }
+  return line;
+}
+
 TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {
   struct Period {
     CivilDate from;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,12 @@ std::string Cat(const Parts&... parts) {
   for (std::string_view v : views) out += v;
   return out;
 }
+
+// A calculator's workings on one line, as a batch prints them per row: each basis and step
+// once, in the order they first come, then each value's formula headed by its caption
+// (【訴　状】計算：…), separated by "／".
+std::string RowWorking(const CalculatorWorkings& workings,
+                       std::span<const std::string_view> captions);
 
 // 1,234,567 and 69,135.5: grouped in threes, at most four decimals.
 std::string Grouped(Money x);

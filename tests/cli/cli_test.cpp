@@ -220,10 +220,16 @@ TEST_F(CalcTest, ExplainAddsTheWorkingOnOneLine) {
   EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 7);  // amount, six values, working
   EXPECT_EQ(std::count(row.begin(), row.end(), '\n'), 1);
   EXPECT_NE(row.find("78,655単位"), std::string::npos) << row;
-  EXPECT_NE(row.find("計算：20,000 + 3,000 × 787 = 2,381,000円"), std::string::npos) << row;
+  EXPECT_NE(row.find("【訴　状】計算：20,000 + 3,000 × 787 = 2,381,000円"), std::string::npos)
+      << row;
+  // What the six values share (the basis, the counting) is said once.
+  EXPECT_EQ(row.find("民事訴訟費用等に関する法律"), row.rfind("民事訴訟費用等に関する法律")) << row;
+  EXPECT_EQ(row.find("787刻み"), row.rfind("787刻み")) << row;
   // In CSV the working, which holds commas, is quoted.
   const CalcRun csv = Calc("--csv --no-header --explain notarial 3000000");
-  EXPECT_NE(csv.out.find(",\"【契約書作成手数料】"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(",\"公証人手数料令"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("【契約書作成手数料】計算：13,000 = 13,000円"), std::string::npos)
+      << csv.out;
 }
 
 TEST_F(CalcTest, VersionIsTheProjects) {
