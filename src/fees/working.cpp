@@ -52,6 +52,15 @@ std::string RateText(Rate r) {
 
 namespace {
 
+// "計算：formula = value円" with the rounding in words.
+void AppendFormula(const Working& w, std::string& out) {
+  out += "計算：";
+  out += w.formula;
+  out += " = ";
+  out += YenText(w.value);
+  out += RoundingWords(w.rounding);
+}
+
 std::string Joined(const Working& w, std::string_view separator) {
   std::string text;
   text.reserve(512);
@@ -61,11 +70,7 @@ std::string Joined(const Working& w, std::string_view separator) {
     text += step;
   }
   text += separator;
-  text += "計算：";
-  text += w.formula;
-  text += " = ";
-  text += YenText(w.value);
-  text += RoundingWords(w.rounding);
+  AppendFormula(w, text);
   return text;
 }
 
@@ -103,11 +108,8 @@ std::string RowWorking(const CalculatorWorkings& workings,
     if (!line.empty()) line += "／";
     line += "【";
     if (i < captions.size()) line += captions[i];
-    line += "】計算：";
-    line += w.formula;
-    line += " = ";
-    line += YenText(w.value);
-    line += RoundingWords(w.rounding);
+    line += "】";
+    AppendFormula(w, line);
   }
   return line;
 }

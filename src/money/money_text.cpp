@@ -1,10 +1,10 @@
 #include "money/money_text.h"
 
-#include "text/text.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "text/text.h"
 
 namespace ranvelo {
 namespace {

@@ -44,7 +44,7 @@ QString FileProblemMessage(const ranvelo::FileStatus& status, FileAction action,
       what = QStringLiteral("ファイルが読み取り専用のため保存できません。") + kept;
       break;
     case FileProblem::kReadOnlyFileSystem:
-      what = QStringLiteral("読み取り専用のドライブのため保存できません。");
+      what = QStringLiteral("読み取り専用のドライブのため保存できません。") + kept;
       break;
     case FileProblem::kDiskFull:
       what = QStringLiteral(

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
-#include <QShortcut>
 
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
@@ -32,7 +31,6 @@ const QString kSettingsSection = QStringLiteral("form");
 const QString kTopKey = QStringLiteral("form1.top");
 const QString kLeftKey = QStringLiteral("form1.left");
 constexpr int kDefaultPosition = 80;
-const QKeySequence kStatementShortcut(QStringLiteral("Ctrl+L"));
 
 }  // namespace
 
@@ -58,9 +56,7 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   m_statement = new StatementWindow(context, this);
   connect(&context.statementLog(), &StatementLog::openRequested, m_statement,
           &StatementWindow::present);
-  // The statement from any window by the keyboard.
-  auto* openStatement = new QShortcut(kStatementShortcut, this);
-  connect(openStatement, &QShortcut::activated, &context.statementLog(), &StatementLog::open);
+  AddStatementShortcut(this, context.statementLog());
 
   nameForAssistiveTechnology();
 

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
@@ -11,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/form_builder.h"
 #include "ui/help.h"
+#include "ui/statement_window.h"
 #include "ui/tab_cycle.h"
 #include "ui/window_print.h"
 
@@ -79,8 +79,7 @@ TForm2::TForm2(AppContext& context, QWidget* owner)
   BitBtn4->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));
   BitBtn3->setAccessibleName(QStringLiteral("この画面を印刷"));
 
-  auto* openStatement = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), this);
-  connect(openStatement, &QShortcut::activated, &context.statementLog(), &StatementLog::open);
+  AddStatementShortcut(this, context.statementLog());
 
   // Tab visits the four inputs and the last two calculate buttons, and round again.
   setTabOrder(NValEdit1, NValEdit5);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -33,6 +34,11 @@ ranvelo::CivilDate FromQDate(const QDate& d) {
 }
 
 }  // namespace
+
+void AddStatementShortcut(QWidget* window, StatementLog& log) {
+  auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+L")), window);
+  QObject::connect(shortcut, &QShortcut::activated, &log, &StatementLog::open);
+}
 
 StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), m_context(context) {
@@ -106,13 +112,17 @@ QString StatementWindow::text() const {
   return view->toPlainText();
 }
 
-void StatementWindow::refresh() {
+ranvelo::StatementOptions StatementWindow::options() const {
   ranvelo::StatementOptions options;
   options.made = ranvelo::TodayInJapan();
   options.addressee = addressee->text().toStdString();
   options.subject = subject->text().toStdString();
   options.withholding = withholding->isChecked();
-  view->setPlainText(QString::fromStdString(m_context.statementLog().statement().Text(options)));
+  return options;
+}
+
+void StatementWindow::refresh() {
+  view->setPlainText(QString::fromStdString(m_context.statementLog().statement().Text(options())));
 }
 
 void StatementWindow::chooseDate() {
@@ -146,11 +156,6 @@ void StatementWindow::copy() {
 void StatementWindow::saveCsv() {
   const QString path = m_context.dialogs.saveCsvFile(this, QStringLiteral("計算書.csv"));
   if (path.isEmpty()) return;
-  ranvelo::StatementOptions options;
-  options.made = ranvelo::TodayInJapan();
-  options.addressee = addressee->text().toStdString();
-  options.subject = subject->text().toStdString();
-  options.withholding = withholding->isChecked();
-  const std::string csv = m_context.statementLog().statement().Csv(options);
+  const std::string csv = m_context.statementLog().statement().Csv(options());
   SaveFileAtomically(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }

@@ -8,7 +8,14 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class StatementLog;
 struct AppContext;
+namespace ranvelo {
+struct StatementOptions;
+}
+
+// Ctrl+L in `window` asks for the statement window.
+void AddStatementShortcut(QWidget* window, StatementLog& log);
 
 // The statement (計算書): every calculation of the run, the reference date the windows
 // calculate by, and the statement printed (text PDF, A4, page numbers), copied or saved as CSV.
@@ -39,6 +46,8 @@ public:
   void saveCsv();
 
 private:
+  // What the statement is made with: today, the addressee, the subject, withholding.
+  ranvelo::StatementOptions options() const;
   void refresh();
   void chooseDate();
   void useToday();

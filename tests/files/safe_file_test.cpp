@@ -17,12 +17,12 @@
 #include <ostream>
 #include <string>
 
+#include "../common/child_process.h"
+
 namespace ranvelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,19 +59,6 @@ private:
   fs::path m_path;
 };
 
-// Runs `body` in a child process and returns its exit code; `prepare` runs there first (to drop
-// privileges or set limits), so that the test process itself keeps its own.
-int InChild(const std::function<void()>& prepare, const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    prepare();
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 // Writes past `limit` bytes fail with EFBIG, as they do under a file-size limit.
 std::function<void()> FileSizeLimit(rlim_t limit) {
   return [limit] {
@@ -79,13 +66,6 @@ std::function<void()> FileSizeLimit(rlim_t limit) {
     const rlimit r{limit, limit};
     ::setrlimit(RLIMIT_FSIZE, &r);
   };
-}
-
-// The child becomes an ordinary user (root would pass every permission check).
-void AsNobody() {
-  if (::geteuid() != 0) return;
-  ::setgroups(0, nullptr);
-  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
 }
 
 int Code(FileProblem problem) {
@@ -234,12 +214,12 @@ TEST(WriteFileAtomicallyTest, RefusesWhatItMustNotReplace) {
   fs::permissions(folder / "closed",
                   fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
   EXPECT_EQ(
-      InChild(AsNobody,
+      InChild(BecomeNobody,
               [&] { return Code(WriteFileAtomically(folder / "read-only.txt", "x").problem); }),
       Code(FileProblem::kReadOnlyFile));
   EXPECT_EQ(Slurp(folder / "read-only.txt"), "keep");
   EXPECT_EQ(
-      InChild(AsNobody,
+      InChild(BecomeNobody,
               [&] { return Code(WriteFileAtomically(folder / "closed/a.txt", "x").problem); }),
       Code(FileProblem::kNoPermission));
   EXPECT_FALSE(fs::exists(folder / "closed/a.txt"));
@@ -285,7 +265,7 @@ TEST(ReadRegularFileTest, AFileThatMayNotBeReadIsNotReadable) {
   Spit(folder / "secret.ini", "[form]\r\n");
   fs::permissions(folder / "secret.ini", fs::perms::owner_write);  // 0200
   EXPECT_EQ(
-      InChild(AsNobody,
+      InChild(BecomeNobody,
               [&] { return Code(ReadRegularFile(folder / "secret.ini", 1000).status.problem); }),
       Code(FileProblem::kNoPermission));
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <new>
 
+#include "../common/child_process.h"
 #include "form_harness.h"
 #include "textfile/notes_codec.h"
 #include "textfile/notes_limits.h"
@@ -57,22 +58,6 @@ public:
 private:
   rlimit m_saved{};
 };
-
-// Runs `body` in a child process as an ordinary user (root passes every permission check) and
-// returns its exit code.
-int InChildAsNobody(const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::geteuid() == 0) {
-      ::setgroups(0, nullptr);
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-    }
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-}
 
 class ThrowsBadAlloc : public QObject {
 public:
@@ -500,7 +485,7 @@ private slots:
     WriteAll(ini, before);
     for (const mode_t mode : {0622, 0200}) {
       ::chmod(QFile::encodeName(ini).constData(), mode);
-      const int code = InChildAsNobody([&] {
+      const int code = InChild(BecomeNobody, [&] {
         TIniGT settings(m_dir->filePath("ranvelo"));
         settings.Loaded();
         if (settings.ReadInteger("form", "form1.top", 80) != 80) return 1;
