@@ -129,30 +129,43 @@ private:
       }
     }
     if (m_explain) {
-      const CalculatorWorkings workings = calculator.explain(amount, m_as_of);
-      const std::string working = RowWorking(workings, calculator.output_captions);
+      // Written in place, then treated as a text of its own if it holds what a column cannot.
       line += m_separator;
-      AppendText(working, line);
+      const std::size_t start = line.size();
+      calculator.explain(amount, m_as_of).AppendRow(calculator.output_captions, line);
+      if (NeedsQuoting(std::string_view(line).substr(start))) {
+        const std::string working = line.substr(start);
+        line.resize(start);
+        AppendText(working, line);
+      }
     }
     line += m_line_end;
     std::fwrite(line.data(), 1, line.size(), m_out);
   }
 
+  // Whether a text holds a character that would end its column or row: a tab or line end, and
+  // in CSV a comma or quote. Most texts (every working) hold none, which a fast search for each
+  // such character finds out sooner than a look at every byte.
+  bool NeedsQuoting(std::string_view text) const {
+    const std::string_view special = m_csv ? ",\"\r\n" : "\t\r\n";
+    return std::any_of(special.begin(), special.end(),
+                       [text](char c) { return text.find(c) != std::string_view::npos; });
+  }
+
   void AppendText(std::string_view text, std::string& line) const {
-    if (!m_csv) {
-      for (char c : text) line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
-      return;
-    }
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuoting(text)) {
       line += text;
-      return;
+    } else if (!m_csv) {
+      // Each tab or line end becomes a space.
+      for (char c : text) line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+    } else {
+      line += '"';
+      for (char c : text) {
+        if (c == '"') line += '"';
+        line += c;
+      }
+      line += '"';
     }
-    line += '"';
-    for (char c : text) {
-      if (c == '"') line += '"';
-      line += c;
-    }
-    line += '"';
   }
 
   std::FILE* m_out;

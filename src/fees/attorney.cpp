@@ -95,60 +95,73 @@ struct FeePart {
   std::optional<Rate> fraction;
 };
 
-std::string FractionText(Rate r) {
-  return std::to_string(r.num) + "/" + std::to_string(r.den);
-}
+// How one half's standard fee is reached: the schedule's band, the standard amount and, for a
+// case that takes a fraction of it, that fraction.
+struct PartLines {
+  std::array<CalculatorWorkings::LineId, CalculatorWorkings::kMaxLinesEach> ids{};
+  std::size_t count = 0;
+  Money base;  // the standard fee of this case
 
-// The three workings of one half: -30 %, standard, +30 %.
-std::array<Working, 3> PartWorkings(const FeePart& part, Money a, const std::string& basis,
-                                    const char* minimum_note) {
+  void Add(CalculatorWorkings& out, CalculatorWorkings::LineId more, WorkingRounding rounding,
+           Money value, const auto&... formula) const {
+    auto all = ids;
+    std::size_t n = count;
+    all[n++] = more;
+    out.Add(std::span(all).first(n), rounding, value, formula...);
+  }
+};
+
+PartLines StandardLines(const FeePart& part, Money a, CalculatorWorkings::LineId basis,
+                        const char* minimum_note, CalculatorWorkings& out) {
   const FeeSchedule& schedule = *part.schedule;
   const FeeBand& band = FindBand(schedule.bands, kAttorneyBound, a);
   const std::size_t index = static_cast<std::size_t>(&band - schedule.bands.data());
-  const std::string range =
-      index + 1 < schedule.bands.size()
-          ? Cat(YenText(band.from), "以上", YenText(schedule.bands[index + 1].from), "未満")
-          : Cat(YenText(band.from), "以上");
   const Money standard = ApplySchedule(schedule, a);
-  std::vector<std::string> steps = {
-      std::string(part.name) + "：経済的利益 " + YenText(a) + "（" + range + "の区分）は " +
-          RateText(band.rate) + " + " + YenText(band.addend),
-      "標準額 " + Grouped(a) + " × " + RateText(band.rate) + " + " + Grouped(band.addend) + " = " +
-          YenText(standard) + "（1円未満は偶数丸め）"};
-  if (minimum_note != nullptr) steps.push_back(minimum_note);
-  Working center{basis, steps,
-                 Cat(Grouped(a), " × ", RateText(band.rate), " + ", Grouped(band.addend)),
-                 WorkingRounding::kToYen, standard};
-  Money base = standard;
+  PartLines lines;
+  lines.ids[lines.count++] = basis;
+  lines.ids[lines.count++] =
+      index + 1 < schedule.bands.size()
+          ? out.Line(part.name, "：経済的利益 ", YenOf{a}, "（", YenOf{band.from}, "以上",
+                     YenOf{schedule.bands[index + 1].from}, "未満の区分）は ", band.rate, " + ",
+                     YenOf{band.addend})
+          : out.Line(part.name, "：経済的利益 ", YenOf{a}, "（", YenOf{band.from},
+                     "以上の区分）は ", band.rate, " + ", YenOf{band.addend});
+  lines.ids[lines.count++] = out.Line("標準額 ", a, " × ", band.rate, " + ", band.addend, " = ",
+                                      YenOf{standard}, "（1円未満は偶数丸め）");
+  if (minimum_note != nullptr) lines.ids[lines.count++] = out.Line(minimum_note);
+  lines.base = standard;
   if (part.fraction) {
-    base = RoundToRaw(standard * *part.fraction);
-    center.formula = Grouped(standard) + " × " + std::to_string(part.fraction->num) + " ÷ " +
-                     std::to_string(part.fraction->den);
-    center.rounding = WorkingRounding::kToRaw;
-    center.value = base;
-    center.steps.push_back("この事件はその " + FractionText(*part.fraction) + "：" + YenText(base));
+    lines.base = RoundToRaw(standard * *part.fraction);
+    lines.ids[lines.count++] = out.Line("この事件はその ", part.fraction->num, "/",
+                                        part.fraction->den, "：", YenOf{lines.base});
   }
-  const FeeRange range30 = MakeFeeRange(base);
-  Working minus{basis, center.steps, Grouped(base) + " × 70%", WorkingRounding::kToRaw,
-                range30.Minus30};
-  minus.steps.push_back("標準額の30%減");
-  Working plus{basis, center.steps, Grouped(base) + " × 130%", WorkingRounding::kToRaw,
-               range30.Plus30};
-  plus.steps.push_back("標準額の30%増");
-  return {minus, center, plus};
+  return lines;
+}
+
+// The standard fee of a half: by the schedule, or the case's fraction of it.
+void AddStandard(const FeePart& part, Money a, const PartLines& lines, CalculatorWorkings& out) {
+  auto ids = std::span(lines.ids).first(lines.count);
+  if (part.fraction) {
+    out.Add(ids, WorkingRounding::kToRaw, lines.base, ApplySchedule(*part.schedule, a), " × ",
+            part.fraction->num, " ÷ ", part.fraction->den);
+  } else {
+    const FeeBand& band = FindBand(part.schedule->bands, kAttorneyBound, a);
+    out.Add(ids, WorkingRounding::kToYen, lines.base, a, " × ", band.rate, " + ", band.addend);
+  }
 }
 
 }  // namespace
 
 CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
   const Money a = RoundToYen(amount);
-  const std::string basis =
-      "日本弁護士連合会 報酬等基準（2004年4月1日に廃止。現在も一般的な目安とされる旧基準）";
   constexpr const char* kMinimum = "旧基準の最低着手金（10万円）は適用していません";
   constexpr const char* kNoteMinimum = "旧基準の最低着手金（5万円）は適用していません";
   FeePart retainer{&LitigationRetainer, "訴訟事件の着手金", std::nullopt};
   FeePart success{&LitigationSuccess, "訴訟事件の報酬金", std::nullopt};
   const char* minimum = kMinimum;
+  CalculatorWorkings out;
+  const CalculatorWorkings::LineId basis = out.Line(
+      "日本弁護士連合会 報酬等基準（2004年4月1日に廃止。現在も一般的な目安とされる旧基準）");
   switch (kind) {
     case AttorneyCase::kLitigation:
       break;
@@ -172,21 +185,27 @@ CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
       success.fraction = Rate{1, 4};
       break;
     case AttorneyCase::kWill: {
-      CalculatorWorkings out;
-      out.count = 6;
-      for (Working& w : out.items)
-        w = Working{basis, {"遺言執行は一つの報酬のみ"}, "0", WorkingRounding::kNone, Money()};
-      const std::array<Working, 3> will =
-          PartWorkings({&WillExecution, "遺言執行の報酬", std::nullopt}, a, basis, nullptr);
-      out.items[4] = will[1];
+      // One fee, in the success fee's standard column; the other five are 0.
+      const CalculatorWorkings::LineId one = out.Line("遺言執行は一つの報酬のみ");
+      for (int i = 0; i < 4; ++i) out.Add({basis, one}, WorkingRounding::kNone, Money(), "0");
+      const FeePart will{&WillExecution, "遺言執行の報酬", std::nullopt};
+      AddStandard(will, a, StandardLines(will, a, basis, nullptr, out), out);
+      out.Add({basis, one}, WorkingRounding::kNone, Money(), "0");
       return out;
     }
   }
-  const std::array<Working, 3> first = PartWorkings(retainer, a, basis, minimum);
-  const std::array<Working, 3> second = PartWorkings(success, a, basis, nullptr);
-  CalculatorWorkings out;
-  for (const Working& w : first) out.items[out.count++] = w;
-  for (const Working& w : second) out.items[out.count++] = w;
+  // The -30 % and +30 % lines read the same for both halves.
+  CalculatorWorkings::LineId minus = 0, plus = 0;
+  for (const FeePart* part : {&retainer, &success}) {
+    const PartLines lines =
+        StandardLines(*part, a, basis, part == &retainer ? minimum : nullptr, out);
+    const FeeRange range30 = MakeFeeRange(lines.base);
+    if (part == &retainer) minus = out.Line("標準額の30%減");
+    lines.Add(out, minus, WorkingRounding::kToRaw, range30.Minus30, lines.base, " × 70%");
+    AddStandard(*part, a, lines, out);
+    if (part == &retainer) plus = out.Line("標準額の30%増");
+    lines.Add(out, plus, WorkingRounding::kToRaw, range30.Plus30, lines.base, " × 130%");
+  }
   return out;
 }
 

@@ -208,32 +208,33 @@ const Edition& NotarialDeedEdition(CivilDate as_of) {
 
 namespace {
 
-Working UnitWorking(const std::array<UnitBand, 4>& bands, int64_t units, const char* name,
-                    const std::string& basis, const std::string& counting) {
+using LineId = CalculatorWorkings::LineId;
+
+void AddUnitWorking(const std::array<UnitBand, 4>& bands, int64_t units, const char* name,
+                    LineId basis, LineId counting, CalculatorWorkings& out) {
   const UnitBand& band = FindBand(bands, kConstructionBound, C(units));
-  Working w{basis,
-            {counting, std::string(name) + "：" + Grouped(band.from) + "単位を超える区分は " +
-                           YenText(band.addend) + " + 1単位 " + YenText(band.per_unit)},
-            Grouped(band.addend) + " + " + Grouped(band.per_unit) + " × " + std::to_string(units),
-            WorkingRounding::kNone,
-            UnitFee(bands, units)};
-  return w;
+  const LineId fee = out.Line(name, "：", band.from, "単位を超える区分は ", YenOf{band.addend},
+                              " + 1単位 ", YenOf{band.per_unit});
+  out.Add({basis, counting, fee}, WorkingRounding::kNone, UnitFee(bands, units), band.addend, " + ",
+          band.per_unit, " × ", units);
 }
 
-Working RateWorking(auto const& table, Money cut, const std::string& basis,
-                    const std::string& cutting, const char* name) {
+// The band of a fee by rate, as a line.
+LineId RateLine(auto const& table, Money cut, const char* name, CalculatorWorkings& out) {
   const RateBand& band = FindBand(table.bands, table.bound, cut);
-  return Working{basis,
-                 {cutting, std::string(name) + "：" + RateText(band.rate) + " + " +
-                               YenText(band.addend) + " の区分（" + YenText(band.from) +
-                               (table.bound == Bound::kStartsUpperBand ? "以上）" : "を超える）")},
-                 Grouped(cut) + " × " + RateText(band.rate) + " + " + Grouped(band.addend),
-                 WorkingRounding::kToRaw,
-                 RateFee(table, cut)};
+  return out.Line(name, "：", band.rate, " + ", YenOf{band.addend}, " の区分（", YenOf{band.from},
+                  table.bound == Bound::kStartsUpperBand ? "以上）" : "を超える）");
 }
 
-Working Fixed(const std::string& basis, const std::string& what, Money fee) {
-  return Working{basis, {what}, Grouped(fee), WorkingRounding::kNone, fee};
+void AddRateWorking(auto const& table, Money cut, LineId basis, LineId cutting, LineId rate,
+                    CalculatorWorkings& out) {
+  const RateBand& band = FindBand(table.bands, table.bound, cut);
+  out.Add({basis, cutting, rate}, WorkingRounding::kToRaw, RateFee(table, cut), cut, " × ",
+          band.rate, " + ", band.addend);
+}
+
+void AddFixed(LineId basis, LineId what, Money fee, CalculatorWorkings& out) {
+  out.Add({basis, what}, WorkingRounding::kNone, fee, fee);
 }
 
 }  // namespace
@@ -241,48 +242,55 @@ Working Fixed(const std::string& basis, const std::string& what, Money fee) {
 CalculatorWorkings ConstructionBoardWorkings(Money claimed) {
   const Money unit = Y(10'000);
   const int64_t n = WholeSteps(RoundUpToStep(claimed, unit), unit);
-  const std::string basis = "建設工事紛争審査会の申請手数料（建設業法施行令）";
-  const std::string counting = "請求する価額 " + YenText(claimed) +
-                               " を1万円単位で数える（端数は切上げ）：" + std::to_string(n) +
-                               "単位";
   CalculatorWorkings out;
-  out.items[out.count++] = UnitWorking(kMediation, n, "あっせん", basis, counting);
-  out.items[out.count++] = UnitWorking(kConciliation, n, "調停", basis, counting);
-  out.items[out.count++] = UnitWorking(kArbitration, n, "仲裁", basis, counting);
+  const LineId basis = out.Line("建設工事紛争審査会の申請手数料（建設業法施行令）");
+  const LineId counting = out.Line("請求する価額 ", YenOf{claimed},
+                                   " を1万円単位で数える（端数は切上げ）：", n, "単位");
+  AddUnitWorking(kMediation, n, "あっせん", basis, counting, out);
+  AddUnitWorking(kConciliation, n, "調停", basis, counting, out);
+  AddUnitWorking(kArbitration, n, "仲裁", basis, counting, out);
   return out;
 }
 
 CalculatorWorkings BarCentreWorkings(Money settlement) {
   const Money cut = TruncToStep(settlement, Y(1'000));
-  const std::string cutting =
-      "解決額 " + YenText(settlement) + " の1,000円未満を切捨て：" + YenText(cut);
-  const std::string fixed_note =
+  constexpr std::string_view kFixedNote =
       "税抜の額（現在の各センターは消費税込で申立手数料11,000円、期日手数料5,500円）";
   const char* names[] = {"東京弁護士会紛争解決センター", "第一東京弁護士会仲裁センター",
                          "第二東京弁護士会仲裁センター"};
   CalculatorWorkings out;
+  LineId cutting = 0, filing = 0, hearing = 0, tokyo_rate = 0, other_rate = 0;
   for (std::size_t i = 0; i < 3; ++i) {
-    const std::string basis = std::string(names[i]) + "の手数料規定";
-    out.items[out.count++] = Fixed(basis, "申立手数料：定額。" + fixed_note, kBarFilingFee);
-    out.items[out.count++] =
-        Fixed(basis, "期日手数料：1回ごと、当事者各自。定額。" + fixed_note, kBarHearingFee);
-    out.items[out.count++] =
-        i == 0 ? RateWorking(kTokyoSettlement, cut, basis, cutting, "成約手数料")
-               : RateWorking(kDaiichiDainiSettlement, cut, basis, cutting, "成約手数料");
+    const LineId basis = out.Line(names[i], "の手数料規定");
+    if (i == 0) {
+      filing = out.Line("申立手数料：定額。", kFixedNote);
+      hearing = out.Line("期日手数料：1回ごと、当事者各自。定額。", kFixedNote);
+      cutting = out.Line("解決額 ", YenOf{settlement}, " の1,000円未満を切捨て：", YenOf{cut});
+      tokyo_rate = RateLine(kTokyoSettlement, cut, "成約手数料", out);
+    } else if (i == 1) {
+      other_rate = RateLine(kDaiichiDainiSettlement, cut, "成約手数料", out);
+    }
+    AddFixed(basis, filing, kBarFilingFee, out);
+    AddFixed(basis, hearing, kBarHearingFee, out);
+    if (i == 0) {
+      AddRateWorking(kTokyoSettlement, cut, basis, cutting, tokyo_rate, out);
+    } else {
+      AddRateWorking(kDaiichiDainiSettlement, cut, basis, cutting, other_rate, out);
+    }
   }
   return out;
 }
 
 CalculatorWorkings IndustrialPropertyWorkings(Money settlement) {
   const Money cut = TruncToStep(settlement, Y(1'000));
-  const std::string basis =
-      "工業所有権仲裁センター（日本知的財産仲裁センター）の旧手数料表（現在の調停は定額制）";
   CalculatorWorkings out;
-  out.items[out.count++] =
-      Fixed(basis, "期日手数料：1回ごと、当事者各自。定額", kIndustrialHearingFee);
-  out.items[out.count++] = RateWorking(
-      kIndustrialSettlement, cut, basis,
-      "解決額 " + YenText(settlement) + " の1,000円未満を切捨て：" + YenText(cut), "成立手数料");
+  const LineId basis = out.Line(
+      "工業所有権仲裁センター（日本知的財産仲裁センター）の旧手数料表（現在の調停は定額制）");
+  AddFixed(basis, out.Line("期日手数料：1回ごと、当事者各自。定額"), kIndustrialHearingFee, out);
+  const LineId cutting =
+      out.Line("解決額 ", YenOf{settlement}, " の1,000円未満を切捨て：", YenOf{cut});
+  AddRateWorking(kIndustrialSettlement, cut, basis, cutting,
+                 RateLine(kIndustrialSettlement, cut, "成立手数料", out), out);
   return out;
 }
 
@@ -291,30 +299,31 @@ CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
   const NotarialBand& band = FindBand(edition.bands, kNotarialBound, value);
   const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
   const NotarialDeedResult r = NotarialDeedFees(value, as_of);
-  const std::string basis = std::string(edition.edition.basis) +
-                            (edition.edition.from == kNotarialEditions[0].edition.from
-                                 ? "（2025年9月30日まで適用）"
-                                 : "（" + JapaneseDate(edition.edition.from) + "から）");
-  std::vector<std::string> steps_text = {"目的の価額 " + YenText(value) + "：" +
-                                         YenText(band.from) + "を超える区分"};
+  CalculatorWorkings out;
+  const LineId basis =
+      edition.edition.from == kNotarialEditions[0].edition.from
+          ? out.Line(edition.edition.basis, "（2025年9月30日まで適用）")
+          : out.Line(edition.edition.basis, "（", JapaneseDate(edition.edition.from), "から）");
+  std::array<LineId, CalculatorWorkings::kMaxLinesEach> lines{
+      basis, out.Line("目的の価額 ", YenOf{value}, "：", YenOf{band.from}, "を超える区分")};
+  std::size_t count = 2;
   std::string formula = Grouped(band.fixed);
   if (band.per_step > Money()) {
-    steps_text.push_back(YenText(band.from) + "を超える額 " + YenText(value - band.from) +
-                         " を5,000万円までごとに数える：" + std::to_string(steps) + "（1刻み " +
-                         YenText(band.per_step) + "）");
-    formula += " + " + Grouped(band.per_step) + " × " + std::to_string(steps);
+    lines[count++] =
+        out.Line(YenOf{band.from}, "を超える額 ", YenOf{value - band.from},
+                 " を5,000万円までごとに数える：", steps, "（1刻み ", YenOf{band.per_step}, "）");
+    formula += Cat(" + ", Grouped(band.per_step), " × ", std::to_string(steps));
   }
-  CalculatorWorkings out;
-  out.items[out.count++] = Working{basis, steps_text, formula, WorkingRounding::kNone, r.contract};
-  Working will{basis, steps_text, formula, WorkingRounding::kNone, r.will};
+  out.Add(std::span(lines).first(count), WorkingRounding::kNone, r.contract, formula);
+  // The will: the same, with the addition for an estate up to the limit.
   if (value <= kWillSurchargeLimit) {
-    will.steps.push_back("目的の価額が1億円以下：遺言加算 " + YenText(edition.will_surcharge));
-    will.formula += " + " + Grouped(edition.will_surcharge);
+    lines[count++] = out.Line("目的の価額が1億円以下：遺言加算 ", YenOf{edition.will_surcharge});
+    formula += Cat(" + ", Grouped(edition.will_surcharge));
   }
-  will.steps.push_back(
+  lines[count++] = out.Line(
       "実務では相続人・受遺者ごとに計算して合算します。この欄は目的の価額の総額で一つ計算していま"
       "す");
-  out.items[out.count++] = will;
+  out.Add(std::span(lines).first(count), WorkingRounding::kNone, r.will, formula);
   return out;
 }
 

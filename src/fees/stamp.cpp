@@ -87,42 +87,34 @@ CalculatorWorkings StampWorkings(Money amount) {
   const StampFeeResult r = StampFees(amount);
   const StampCount count = Count(amount);
   const StampBand& band = *count.band;
-  const std::string basis =
+  static const std::string kBasis =
       Cat(StampEdition().basis, "（", JapaneseDate(StampEdition().from), "から）");
-  const std::vector<std::string> counting = {
-      Cat("訴額 ", YenText(amount), " を1万円単位で数える（端数は1単位に切上げ）：",
-          Grouped(count.units), "単位"),
-      Cat("区分：", Grouped(band.from), "単位以上、", Grouped(band.step), "単位ごとに加算"),
-      Cat(Grouped(count.units), "単位を", Grouped(band.step), "単位の倍数に切上げ：",
-          Grouped(count.rounded), "単位 = ", std::to_string(count.steps), "刻み")};
-  const auto own = [&](Money fixed, Money per_step, Money value, const char* name) {
-    Working w{basis, counting,
-              Cat(Grouped(fixed), " + ", Grouped(per_step), " × ", std::to_string(count.steps)),
-              WorkingRounding::kNone, value};
-    w.steps.push_back(Cat(name, "：基本額 ", YenText(fixed), "、1刻み ", YenText(per_step)));
-    return w;
-  };
-  const auto of_complaint = [&](std::string formula, WorkingRounding rounding, Money value,
-                                const char* what) {
-    Working w{basis,
-              {Cat("訴状の印紙額 ", YenText(r.complaint), " の", what)},
-              std::move(formula),
-              rounding,
-              value};
-    return w;
-  };
+  using Id = CalculatorWorkings::LineId;
   CalculatorWorkings out;
-  out.items[out.count++] = own(band.complaint_fixed, band.complaint_per_step, r.complaint, "訴状");
-  out.items[out.count++] = of_complaint(Grouped(r.complaint) + " × 3 ÷ 2", WorkingRounding::kToRaw,
-                                        r.appeal, "1.5倍（控訴）");
-  out.items[out.count++] = of_complaint(Grouped(r.complaint) + " × 2", WorkingRounding::kNone,
-                                        r.final_appeal, "2倍（上告）");
-  out.items[out.count++] = of_complaint(Grouped(r.complaint) + " ÷ 2", WorkingRounding::kToRaw,
-                                        r.payment_order, "2分の1（支払督促）");
-  out.items[out.count++] =
-      own(band.land_lease_fixed, band.land_lease_per_step, r.land_lease, "借地非訟");
-  out.items[out.count++] =
-      own(band.conciliation_fixed, band.conciliation_per_step, r.conciliation, "調停申立");
+  const Id basis = out.Line(kBasis);
+  const Id units = out.Line("訴額 ", YenOf{amount}, " を1万円単位で数える（端数は1単位に切上げ）：",
+                            count.units, "単位");
+  const Id bands = out.Line("区分：", band.from, "単位以上、", band.step, "単位ごとに加算");
+  const Id steps = out.Line(count.units, "単位を", band.step, "単位の倍数に切上げ：", count.rounded,
+                            "単位 = ", count.steps, "刻み");
+  // A schedule of its own: fixed part and so much a step.
+  const auto own = [&](Money fixed, Money per_step, Money value, const char* name) {
+    const Id fee = out.Line(name, "：基本額 ", YenOf{fixed}, "、1刻み ", YenOf{per_step});
+    out.Add({basis, units, bands, steps, fee}, WorkingRounding::kNone, value, fixed, " + ",
+            per_step, " × ", count.steps);
+  };
+  // A share of the complaint's fee.
+  const auto of_complaint = [&](const char* what, WorkingRounding rounding, Money value,
+                                std::string_view how) {
+    const Id share = out.Line("訴状の印紙額 ", YenOf{r.complaint}, " の", what);
+    out.Add({basis, share}, rounding, value, r.complaint, how);
+  };
+  own(band.complaint_fixed, band.complaint_per_step, r.complaint, "訴状");
+  of_complaint("1.5倍（控訴）", WorkingRounding::kToRaw, r.appeal, " × 3 ÷ 2");
+  of_complaint("2倍（上告）", WorkingRounding::kNone, r.final_appeal, " × 2");
+  of_complaint("2分の1（支払督促）", WorkingRounding::kToRaw, r.payment_order, " ÷ 2");
+  own(band.land_lease_fixed, band.land_lease_per_step, r.land_lease, "借地非訟");
+  own(band.conciliation_fixed, band.conciliation_per_step, r.conciliation, "調停申立");
   return out;
 }
 

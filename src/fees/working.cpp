@@ -1,11 +1,13 @@
 #include "fees/working.h"
 
+#include <algorithm>
+
 #include "money/money_text.h"
 
 namespace ranvelo {
 namespace {
 
-std::string RoundingWords(WorkingRounding rounding) {
+std::string_view RoundingWords(WorkingRounding rounding) {
   switch (rounding) {
     case WorkingRounding::kNone:
       return "";
@@ -19,28 +21,36 @@ std::string RoundingWords(WorkingRounding rounding) {
 
 }  // namespace
 
-std::string Grouped(Money x) {
+char* WriteGrouped(Money x, char* out) {
   char plain[kPlainDecimalMax];
   const char* end = WritePlainDecimal(x, plain);
   const char* p = plain;
-  std::string out;
-  out.reserve(static_cast<std::size_t>(end - p) + 6);
-  if (*p == '-') out += *p++;
-  const char* whole_end = p;
-  while (whole_end != end && *whole_end != '.') ++whole_end;
-  // A comma before every group of three digits but the first.
-  for (const char* d = p; d != whole_end; ++d) {
-    if (d != p && (whole_end - d) % 3 == 0) out += ',';
-    out += *d;
+  if (*p == '-') *out++ = *p++;
+  const char* whole_end = std::find(p, end, '.');
+  // The first group has one to three digits, every other group three, a comma before each.
+  const std::ptrdiff_t first = (whole_end - p - 1) % 3 + 1;
+  out = std::copy(p, p + first, out);
+  for (p += first; p != whole_end; p += 3) {
+    *out++ = ',';
+    out = std::copy(p, p + 3, out);
   }
-  out.append(whole_end, end);
-  return out;
+  return std::copy(whole_end, end, out);
+}
+
+std::string Grouped(Money x) {
+  char text[kGroupedMax];
+  return std::string(text, WriteGrouped(x, text));
+}
+
+void AppendGrouped(Money x, std::string& out) {
+  char text[kGroupedMax];
+  out.append(text, WriteGrouped(x, text));
 }
 
 std::string YenText(Money x) {
-  std::string text = Grouped(x);
-  text += "円";
-  return text;
+  char text[kGroupedMax + kYenUnit.size()];
+  char* end = WriteGrouped(x, text);
+  return std::string(text, std::copy(kYenUnit.begin(), kYenUnit.end(), end));
 }
 
 std::string RateText(Rate r) {
@@ -50,68 +60,60 @@ std::string RateText(Rate r) {
   return std::to_string(r.num) + " ÷ " + std::to_string(r.den);
 }
 
-namespace {
-
 // "計算：formula = value円" with the rounding in words.
-void AppendFormula(const Working& w, std::string& out) {
+void CalculatorWorkings::AppendFormula(std::size_t i, std::string& out) const {
   out += "計算：";
-  out += w.formula;
+  out += formula(i);
   out += " = ";
-  out += YenText(w.value);
-  out += RoundingWords(w.rounding);
+  AppendGrouped(value(i), out);
+  out += kYenUnit;
+  out += RoundingWords(rounding(i));
 }
 
-std::string Joined(const Working& w, std::string_view separator) {
+std::string CalculatorWorkings::Joined(std::size_t i, std::string_view separator) const {
+  const Item& item = m_items[i];
   std::string text;
   text.reserve(512);
-  text += w.basis;
-  for (const std::string& step : w.steps) {
+  for (std::size_t k = 0; k < item.line_count; ++k) {
+    text += View(m_lines[item.lines[k]]);
     text += separator;
-    text += step;
   }
-  text += separator;
-  AppendFormula(w, text);
+  AppendFormula(i, text);
   return text;
 }
 
-}  // namespace
-
-std::string Working::Text() const {
-  return Joined(*this, "\n");
+std::string CalculatorWorkings::Text(std::size_t i) const {
+  return Joined(i, "\n");
 }
 
-std::string Working::OneLine() const {
-  return Joined(*this, "／");
+std::string CalculatorWorkings::OneLine(std::size_t i) const {
+  return Joined(i, "／");
 }
 
-std::string RowWorking(const CalculatorWorkings& workings,
-                       std::span<const std::string_view> captions) {
-  std::string line;
-  line.reserve(1024);
-  // The lines already written: the values of a calculator share their basis and most steps.
-  std::array<const std::string*, 64> written{};
-  std::size_t count = 0;
-  const auto once = [&](const std::string& text) {
-    for (std::size_t k = 0; k < count; ++k) {
-      if (*written[k] == text) return;
-    }
-    if (count < written.size()) written[count++] = &text;
-    if (!line.empty()) line += "／";
-    line += text;
+void CalculatorWorkings::AppendRow(std::span<const std::string_view> captions,
+                                   std::string& out) const {
+  std::array<bool, kMaxLines> written{};
+  bool first = true;
+  const auto separate = [&] {
+    if (!first) out += "／";
+    first = false;
   };
-  for (std::size_t i = 0; i < workings.count; ++i) {
-    once(workings.items[i].basis);
-    for (const std::string& step : workings.items[i].steps) once(step);
+  for (std::size_t i = 0; i < m_count; ++i) {
+    const Item& item = m_items[i];
+    for (std::size_t k = 0; k < item.line_count; ++k) {
+      if (written[item.lines[k]]) continue;
+      written[item.lines[k]] = true;
+      separate();
+      out += View(m_lines[item.lines[k]]);
+    }
   }
-  for (std::size_t i = 0; i < workings.count; ++i) {
-    const Working& w = workings.items[i];
-    if (!line.empty()) line += "／";
-    line += "【";
-    if (i < captions.size()) line += captions[i];
-    line += "】";
-    AppendFormula(w, line);
+  for (std::size_t i = 0; i < m_count; ++i) {
+    separate();
+    out += "【";
+    if (i < captions.size()) out += captions[i];
+    out += "】";
+    AppendFormula(i, out);
   }
-  return line;
 }
 
 TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {

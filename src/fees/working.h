@@ -1,48 +1,24 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <type_traits>
 
 #include "fees/edition.h"
 #include "money/money.h"
+#include "money/money_text.h"
 
 namespace ranvelo {
 
-// How a value was reached, in Japanese: what it rests on, the steps, and the last step's formula,
-// whose numbers give the value exactly (the tests evaluate it). Built by each schedule from the
-// same tables that compute the value.
-enum class WorkingRounding {
-  kNone,   // the formula's value is the value
-  kToRaw,  // rounded to 0.0001 yen, halves to even
-  kToYen,  // rounded to the yen, halves to even
-};
-
-struct Working {
-  std::string basis;               // the statute or standard, and its edition
-  std::vector<std::string> steps;  // the way to the formula, one line each
-  std::string formula;  // grouped numbers, + − × ÷, parentheses and % (a rate in hundredths)
-  WorkingRounding rounding = WorkingRounding::kNone;
-  Money value;
-
-  // Every line: basis, steps, "計算：formula = value円" (with the rounding in words).
-  std::string Text() const;
-  // The same on one line, the lines separated by "／".
-  std::string OneLine() const;
-};
-
-// At most one working per value of a calculator (CalculatorOutputs::kMax).
-struct CalculatorWorkings {
-  static constexpr std::size_t kMax = 9;
-  std::array<Working, kMax> items{};
-  std::size_t count = 0;
-};
-
-// The pieces joined into one string, allocated once: the workings are built for every row
-// of a batch.
+// The pieces joined into one string, allocated once.
 template <class... Parts>
 std::string Cat(const Parts&... parts) {
   const std::string_view views[] = {std::string_view(parts)...};
@@ -54,18 +30,132 @@ std::string Cat(const Parts&... parts) {
   return out;
 }
 
-// A calculator's workings on one line, as a batch prints them per row: each basis and step
-// once, in the order they first come, then each value's formula headed by its caption
-// (【訴　状】計算：…), separated by "／".
-std::string RowWorking(const CalculatorWorkings& workings,
-                       std::span<const std::string_view> captions);
-
 // 1,234,567 and 69,135.5: grouped in threes, at most four decimals.
 std::string Grouped(Money x);
+void AppendGrouped(Money x, std::string& out);
+// The same into `out`, which has room for kGroupedMax characters; returns the end.
+inline constexpr std::size_t kGroupedMax = kPlainDecimalMax + 6;
+char* WriteGrouped(Money x, char* out);
 // "12,000円".
 std::string YenText(Money x);
 // A rate as the formula writes it: "8%", "2.5%" for hundredths and thousandths, else "2 ÷ 3".
 std::string RateText(Rate r);
+
+// How a value was reached, in Japanese: what it rests on, the steps, and the last step's formula,
+// whose numbers give the value exactly (the tests evaluate it). Built by each schedule from the
+// same tables that compute the value.
+
+// How a formula's result becomes the value.
+enum class WorkingRounding {
+  kNone,   // the formula's value is the value
+  kToRaw,  // rounded to 0.0001 yen, halves to even
+  kToYen,  // rounded to the yen, halves to even
+};
+
+// An amount in a working's text as yen: "1,234,567円". A Money part alone is written grouped.
+struct YenOf {
+  Money amount;
+};
+
+// The workings of every value of a calculator: lines (what a value rests on, its steps), each
+// kept once however many values share it, and per value a formula whose numbers give the value
+// exactly. The text lives in one buffer: a batch builds the workings of every row.
+class CalculatorWorkings {
+public:
+  static constexpr std::size_t kMax = 9;           // values (CalculatorOutputs::kMax)
+  static constexpr std::size_t kMaxLines = 40;     // lines of all values together
+  static constexpr std::size_t kMaxLinesEach = 8;  // lines of one value
+  using LineId = std::uint8_t;
+
+  // Adds a line made of the parts: texts, Money (grouped), YenOf, Rate, integers.
+  template <class... Parts>
+  LineId Line(const Parts&... parts) {
+    m_lines.at(m_line_count) = Append(parts...);
+    return static_cast<LineId>(m_line_count++);
+  }
+  // Adds the next value: its lines, the basis (statute or standard, and edition) first, then
+  // the steps; how the formula's result is rounded; the value; the formula made of the parts.
+  template <class... Parts>
+  void Add(std::initializer_list<LineId> lines, WorkingRounding rounding, Money value,
+           const Parts&... formula) {
+    Add(std::span(lines.begin(), lines.size()), rounding, value, formula...);
+  }
+  template <class... Parts>
+  void Add(std::span<const LineId> lines, WorkingRounding rounding, Money value,
+           const Parts&... formula) {
+    if (lines.size() == 0 || lines.size() > kMaxLinesEach) throw std::length_error("lines");
+    Item& item = m_items.at(m_count);
+    std::copy(lines.begin(), lines.end(), item.lines.begin());
+    item.line_count = static_cast<std::uint8_t>(lines.size());
+    item.formula = Append(formula...);
+    item.rounding = rounding;
+    item.value = value;
+    ++m_count;
+  }
+
+  std::size_t count() const { return m_count; }
+  Money value(std::size_t i) const { return m_items[i].value; }
+  WorkingRounding rounding(std::size_t i) const { return m_items[i].rounding; }
+  // Grouped numbers, + − × ÷, parentheses and % (a rate in hundredths).
+  std::string_view formula(std::size_t i) const { return View(m_items[i].formula); }
+  std::string_view basis(std::size_t i) const { return View(m_lines[m_items[i].lines[0]]); }
+
+  // A value's every line, then "計算：formula = value円" (with the rounding in words).
+  std::string Text(std::size_t i) const;
+  // The same on one line, the lines separated by "／".
+  std::string OneLine(std::size_t i) const;
+  // Every value on one line, as a batch prints a row: each line once, in the order the values
+  // first have it, then each value's formula headed by its caption (【訴　状】計算：…),
+  // separated by "／". Appended to `out`.
+  void AppendRow(std::span<const std::string_view> captions, std::string& out) const;
+
+private:
+  struct Piece {
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+  };
+  struct Item {
+    std::array<LineId, kMaxLinesEach> lines{};
+    std::uint8_t line_count = 0;
+    Piece formula;
+    WorkingRounding rounding = WorkingRounding::kNone;
+    Money value;
+  };
+
+  template <class... Parts>
+  Piece Append(const Parts&... parts) {
+    if (m_text.capacity() < kTextReserve) m_text.reserve(kTextReserve);
+    const std::size_t offset = m_text.size();
+    (AppendPart(parts), ...);
+    return {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(m_text.size() - offset)};
+  }
+  template <class Part>
+  void AppendPart(const Part& part) {
+    if constexpr (std::is_same_v<Part, Money>) {
+      AppendGrouped(part, m_text);
+    } else if constexpr (std::is_same_v<Part, YenOf>) {
+      AppendGrouped(part.amount, m_text);
+      m_text += kYenUnit;
+    } else if constexpr (std::is_same_v<Part, Rate>) {
+      m_text += RateText(part);
+    } else if constexpr (std::is_integral_v<Part>) {
+      char digits[24];
+      m_text.append(digits, std::to_chars(digits, digits + sizeof digits, part).ptr);
+    } else {
+      m_text += std::string_view(part);
+    }
+  }
+  std::string_view View(Piece p) const { return std::string_view(m_text).substr(p.offset, p.size); }
+  std::string Joined(std::size_t i, std::string_view separator) const;
+  void AppendFormula(std::size_t i, std::string& out) const;
+
+  static constexpr std::size_t kTextReserve = 2048;  // any calculator's workings fit
+  std::string m_text;
+  std::array<Piece, kMaxLines> m_lines{};
+  std::size_t m_line_count = 0;
+  std::array<Item, kMax> m_items{};
+  std::size_t m_count = 0;
+};
 
 // Consumption tax on the whole-yen amount the field shows (halves away from zero), at the rate
 // in force on `as_of` (10 % from 2019-10-01, 8 % from 2014-04-01, 5 % from 1997-04-01, 3 % from

@@ -47,7 +47,6 @@ ParsedAmount Fail(AmountError e) {
 
 constexpr std::string_view kYenSign = "\u00A5";       // ¥
 constexpr std::string_view kFullWidthYen = "\uFFE5";  // ￥
-constexpr std::string_view kYenUnit = "\u5186";       // 円
 constexpr std::string_view kMan = "\u4E07";           // 万, ten thousand
 constexpr std::string_view kOku = "\u5104";           // 億, a hundred million
 
@@ -111,25 +110,44 @@ PartValue ParsePart(std::string_view s, int shift, int integer_digits, bool last
 }  // namespace
 
 char* WritePlainDecimal(Money x, char* out) {
+  static_assert(Money::kRawPerYen == 10'000, "four decimals");
   const int64_t raw = x.raw();
   // Work in unsigned so that the most negative raw count has a magnitude too.
-  uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+  const uint64_t magnitude = raw < 0 ? 0 - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
   if (raw < 0) *out++ = '-';
   uint64_t yen = magnitude / Money::kRawPerYen;
-  uint64_t fraction = magnitude % Money::kRawPerYen;
+  const auto fraction = static_cast<unsigned>(magnitude % Money::kRawPerYen);
+  // The digits from the last, two at a time, into the end of a buffer; every division is by a
+  // constant. Batches write some thirty numbers a row.
+  static constexpr std::array<char, 200> kPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[2 * i] = static_cast<char>('0' + i / 10);
+      pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+  }();
   std::array<char, 20> digits;
-  std::size_t n = 0;
-  do {
-    digits[n++] = static_cast<char>('0' + yen % 10);
-    yen /= 10;
-  } while (yen != 0);
-  while (n > 0) *out++ = digits[--n];
+  char* first = digits.end();
+  for (; yen >= 100; yen /= 100) {
+    first -= 2;
+    std::copy_n(&kPairs[2 * (yen % 100)], 2, first);
+  }
+  if (yen >= 10) {
+    first -= 2;
+    std::copy_n(&kPairs[2 * yen], 2, first);
+  } else {
+    *--first = static_cast<char>('0' + yen);
+  }
+  out = std::copy(first, digits.end(), out);
   if (fraction != 0) {
     *out++ = '.';
-    for (uint64_t scale = Money::kRawPerYen / 10; fraction != 0; scale /= 10) {
-      *out++ = static_cast<char>('0' + fraction / scale);
-      fraction %= scale;
-    }
+    const char places[4] = {
+        static_cast<char>('0' + fraction / 1'000), static_cast<char>('0' + fraction / 100 % 10),
+        static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
+    std::size_t count = 4;
+    while (places[count - 1] == '0') --count;  // a fraction has a last digit that is not 0
+    out = std::copy(places, places + count, out);
   }
   return out;
 }

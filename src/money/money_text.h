@@ -17,6 +17,9 @@ inline constexpr std::size_t kPlainDecimalMax = 21;
 char* WritePlainDecimal(Money x, char* out);
 std::string PlainDecimal(Money x);
 
+// 円, the unit a written amount may end with and a working's amounts do.
+inline constexpr std::string_view kYenUnit = "\u5186";
+
 // Why an amount text was refused.
 enum class AmountError {
   kEmpty,

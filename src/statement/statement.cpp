@@ -49,7 +49,7 @@ std::string Statement::Text(const StatementOptions& options) const {
                 "）";
       }
       text += "\n";
-      if (i < e.workings.count) text += Indented(e.workings.items[i].Text(), "      ") + "\n";
+      if (i < e.workings.count()) text += Indented(e.workings.Text(i), "      ") + "\n";
     }
   }
   return text;
@@ -71,7 +71,7 @@ std::string Statement::Csv(const StatementOptions& options) const {
              "," +
              (options.withholding && calculator.withheld ? PlainDecimal(WithholdingTax(taxed.shown))
                                                          : "") +
-             "," + CsvField(i < e.workings.count ? e.workings.items[i].OneLine() : "") + "\r\n";
+             "," + CsvField(i < e.workings.count() ? e.workings.OneLine(i) : "") + "\r\n";
     }
   }
   return csv;

@@ -42,8 +42,8 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
       QString::fromStdString(ranvelo::JapaneseDate(as_of)) +
       (as_of == ranvelo::TodayInJapan() ? QString()
                                         : QStringLiteral("（今日ではない日を基準日に計算）"));
-  for (std::size_t i = 0; i < workings.count && i < m_outputs.size(); ++i) {
-    QString text = QString::fromStdString(workings.items[i].Text());
+  for (std::size_t i = 0; i < workings.count() && i < m_outputs.size(); ++i) {
+    QString text = QString::fromStdString(workings.Text(i));
     if (m_calculator.taxed) {
       const ranvelo::TaxedAmount taxed = ranvelo::WithConsumptionTax(values.values[i], as_of);
       text += QStringLiteral("\n税込：%1（消費税 %2 を加算、1円未満切捨て）")

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -127,14 +129,14 @@ __int128 RoundHalfEven(Fraction f, __int128 unit) {
   return q;
 }
 
-int64_t RawOf(const Working& w) {
-  Evaluator e(w.formula);
+int64_t RawOf(const CalculatorWorkings& w, std::size_t i) {
+  Evaluator e(w.formula(i));
   const Fraction exact = e.Formula();
-  EXPECT_TRUE(e.AtEnd()) << w.formula;
-  switch (w.rounding) {
+  EXPECT_TRUE(e.AtEnd()) << w.formula(i);
+  switch (w.rounding(i)) {
     case WorkingRounding::kNone:
       EXPECT_EQ(static_cast<int64_t>((exact.num * Money::kRawPerYen) % exact.den), 0)
-          << "unrounded but not a whole raw count: " << w.formula;
+          << "unrounded but not a whole raw count: " << w.formula(i);
       return static_cast<int64_t>(RoundHalfEven(exact, Money::kRawPerYen));
     case WorkingRounding::kToRaw:
       return static_cast<int64_t>(RoundHalfEven(exact, Money::kRawPerYen));
@@ -142,6 +144,23 @@ int64_t RawOf(const Working& w) {
       return static_cast<int64_t>(RoundHalfEven(exact, 1) * Money::kRawPerYen);
   }
   return -1;
+}
+
+TEST(WorkingTest, GroupsDigitsInThreesBeforeThePoint) {
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {0, "0"},
+      {9'990'000, "999"},
+      {10'000'000, "1,000"},
+      {1'234'560'000, "123,456"},
+      {12'345'670'000, "1,234,567"},
+      {-12'345'000, "-1,234.5"},
+      {1'234, "0.1234"},
+      {std::numeric_limits<int64_t>::min(), "-922,337,203,685,477.5808"},
+  };
+  for (const auto& [raw, text] : cases) {
+    EXPECT_EQ(Grouped(Money::FromRaw(raw)), text) << raw;
+    EXPECT_EQ(YenText(Money::FromRaw(raw)), std::string(text) + "円") << raw;
+  }
 }
 
 TEST(WorkingTest, EveryWorkingsFormulaGivesItsValue) {
@@ -157,14 +176,13 @@ TEST(WorkingTest, EveryWorkingsFormulaGivesItsValue) {
       for (const CivilDate date : dates) {
         const CalculatorOutputs values = calculator.compute(amount, date);
         const CalculatorWorkings workings = calculator.explain(amount, date);
-        ASSERT_EQ(workings.count, values.count) << calculator.name;
+        ASSERT_EQ(workings.count(), values.count) << calculator.name;
         for (std::size_t i = 0; i < values.count; ++i) {
-          const Working& w = workings.items[i];
           SCOPED_TRACE(std::string(calculator.name) + " " + text + " value " + std::to_string(i) +
-                       "\n" + w.Text());
-          EXPECT_EQ(w.value, values.values[i]);
-          EXPECT_EQ(RawOf(w), values.values[i].raw());
-          EXPECT_FALSE(w.basis.empty());
+                       "\n" + workings.Text(i));
+          EXPECT_EQ(workings.value(i), values.values[i]);
+          EXPECT_EQ(RawOf(workings, i), values.values[i].raw());
+          EXPECT_FALSE(workings.basis(i).empty());
           ++checked;
         }
       }
@@ -177,7 +195,7 @@ TEST(WorkingTest, SaysWhatAUserAsks) {
   // Why 786,543,000 yen costs 2,381,000 yen in stamps: 78,655 started units, 787 steps.
   const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
   const std::string text =
-      stamp.explain(*ParseAmount("786543000").amount, CivilDate{2026, 1, 1}).items[0].Text();
+      stamp.explain(*ParseAmount("786543000").amount, CivilDate{2026, 1, 1}).Text(0);
   EXPECT_NE(text.find("78,655単位"), std::string::npos) << text;
   EXPECT_NE(text.find("787刻み"), std::string::npos) << text;
   EXPECT_NE(text.find("= 2,381,000円"), std::string::npos) << text;
@@ -185,19 +203,17 @@ TEST(WorkingTest, SaysWhatAUserAsks) {
   // Attorney fees name the old standard and the minimum retainer left out.
   const std::string retainer = CalculatorOf(CalculatorId::kLitigation)
                                    .explain(Money::Yen(1'234'567), CivilDate{2026, 1, 1})
-                                   .items[1]
-                                   .Text();
+                                   .Text(1);
   EXPECT_NE(retainer.find("報酬等基準"), std::string::npos) << retainer;
   EXPECT_NE(retainer.find("最低着手金"), std::string::npos) << retainer;
   // The notaries' table names its edition by the reference date.
   const Calculator& notarial = CalculatorOf(CalculatorId::kNotarial);
   const Money value = Money::Yen(3'000'000);
-  EXPECT_NE(
-      notarial.explain(value, CivilDate{2025, 10, 1}).items[1].Text().find("2025年10月1日から"),
-      std::string::npos);
-  EXPECT_NE(notarial.explain(value, CivilDate{2025, 9, 30}).items[1].Text().find("9月30日まで"),
+  EXPECT_NE(notarial.explain(value, CivilDate{2025, 10, 1}).Text(1).find("2025年10月1日から"),
             std::string::npos);
-  EXPECT_NE(notarial.explain(value, CivilDate{2025, 10, 1}).items[1].Text().find("受遺者ごと"),
+  EXPECT_NE(notarial.explain(value, CivilDate{2025, 9, 30}).Text(1).find("9月30日まで"),
+            std::string::npos);
+  EXPECT_NE(notarial.explain(value, CivilDate{2025, 10, 1}).Text(1).find("受遺者ごと"),
             std::string::npos);
 }
 
