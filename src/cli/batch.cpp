@@ -10,6 +10,7 @@
 #include "fees/calculators.h"
 #include "fees/edition.h"
 #include "money/money_text.h"
+#include "table/row_writer.h"
 
 namespace ranvelo {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 // A line longer than this cannot be an amount; only this much of it is kept for the message,
 // so that memory stays constant whatever the input.
 constexpr std::size_t kMaxLine = 256;
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 void PrintUsage(std::FILE* to) {
   std::fputs(
@@ -47,134 +46,41 @@ void PrintUsage(std::FILE* to) {
   }
 }
 
-// Writes the rows: tab-separated for scripts (LF, no quoting: a tab or line break in a text
-// becomes a space), or CSV as Excel on Japanese Windows opens it (a UTF-8 byte-order mark,
-// CR LF, RFC 4180 quotes).
+// Writes the rows to a file, a line at a time.
 class Writer {
 public:
-  struct Options {
-    bool csv = false;
-    bool tax = false;      // a tax-included column after each taxed value
-    bool explain = false;  // a last column with the row's working
-  };
-  Writer(std::FILE* out, Options options, CivilDate as_of)
-      : m_out(out),
-        m_separator(options.csv ? ',' : '\t'),
-        m_line_end(options.csv ? "\r\n" : "\n"),
-        m_csv(options.csv),
-        m_tax(options.tax),
-        m_explain(options.explain),
-        m_as_of(as_of) {
-    if (m_csv) std::fwrite(kUtf8Bom.data(), 1, kUtf8Bom.size(), m_out);
+  Writer(std::FILE* out, RowWriter::Options options, CivilDate as_of)
+      : m_out(out), m_rows(options, as_of) {
+    if (options.csv) std::fwrite(kUtf8Bom.data(), 1, kUtf8Bom.size(), m_out);
+    m_line.reserve(4096);
   }
 
   void Header(const Calculator& calculator) {
-    std::string line;
-    AppendText(calculator.input_caption, line);
-    for (std::string_view caption : calculator.output_captions) {
-      line += m_separator;
-      AppendText(caption, line);
-      if (m_tax && calculator.taxed) {
-        line += m_separator;
-        AppendText(std::string(caption) + "（税込）", line);
-      }
-    }
-    if (m_explain) {
-      line += m_separator;
-      AppendText("計算", line);
-    }
-    line += m_line_end;
-    std::fwrite(line.data(), 1, line.size(), m_out);
+    m_rows.Header(calculator, m_line);
+    Flush();
   }
-
   void Row(const Calculator& calculator, Money amount) {
-    if (m_tax || m_explain) return RowWithMore(calculator, amount);
-    const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
-    std::array<char, (CalculatorOutputs::kMax + 1) * (kPlainDecimalMax + 1) + 2> line;
-    char* p = WritePlainDecimal(amount, line.data());
-    for (std::size_t i = 0; i < outputs.count; ++i) {
-      *p++ = m_separator;
-      p = WritePlainDecimal(outputs.values[i], p);
-    }
-    p = std::copy(m_line_end.begin(), m_line_end.end(), p);
-    std::fwrite(line.data(), 1, static_cast<std::size_t>(p - line.data()), m_out);
+    m_rows.Row(calculator, amount, m_line);
+    Flush();
   }
-
-  // A text that is no amount: the text in the amount's column, the values' columns empty.
   void Refused(const Calculator& calculator, std::string_view text) {
-    std::string line;
-    AppendText(text, line);
-    line.append(Columns(calculator) - 1, m_separator);
-    line += m_line_end;
-    std::fwrite(line.data(), 1, line.size(), m_out);
+    m_rows.Refused(calculator, text, m_line);
+    Flush();
   }
-
-  void Blank() { std::fwrite(m_line_end.data(), 1, m_line_end.size(), m_out); }
+  void Blank() {
+    m_rows.Blank(m_line);
+    Flush();
+  }
 
 private:
-  std::size_t Columns(const Calculator& calculator) const {
-    const std::size_t values = calculator.output_captions.size();
-    return 1 + values * (m_tax && calculator.taxed ? 2 : 1) + (m_explain ? 1 : 0);
-  }
-
-  void RowWithMore(const Calculator& calculator, Money amount) {
-    const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
-    std::string line = PlainDecimal(amount);
-    for (std::size_t i = 0; i < outputs.count; ++i) {
-      line += m_separator;
-      line += PlainDecimal(outputs.values[i]);
-      if (m_tax && calculator.taxed) {
-        line += m_separator;
-        line += PlainDecimal(WithConsumptionTax(outputs.values[i], m_as_of).included);
-      }
-    }
-    if (m_explain) {
-      // Written in place, then treated as a text of its own if it holds what a column cannot.
-      line += m_separator;
-      const std::size_t start = line.size();
-      calculator.explain(amount, m_as_of).AppendRow(calculator.output_captions, line);
-      if (NeedsQuoting(std::string_view(line).substr(start))) {
-        const std::string working = line.substr(start);
-        line.resize(start);
-        AppendText(working, line);
-      }
-    }
-    line += m_line_end;
-    std::fwrite(line.data(), 1, line.size(), m_out);
-  }
-
-  // Whether a text holds a character that would end its column or row: a tab or line end, and
-  // in CSV a comma or quote. Most texts (every working) hold none, which a fast search for each
-  // such character finds out sooner than a look at every byte.
-  bool NeedsQuoting(std::string_view text) const {
-    const std::string_view special = m_csv ? ",\"\r\n" : "\t\r\n";
-    return std::any_of(special.begin(), special.end(),
-                       [text](char c) { return text.find(c) != std::string_view::npos; });
-  }
-
-  void AppendText(std::string_view text, std::string& line) const {
-    if (!NeedsQuoting(text)) {
-      line += text;
-    } else if (!m_csv) {
-      // Each tab or line end becomes a space.
-      for (char c : text) line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
-    } else {
-      line += '"';
-      for (char c : text) {
-        if (c == '"') line += '"';
-        line += c;
-      }
-      line += '"';
-    }
+  void Flush() {
+    std::fwrite(m_line.data(), 1, m_line.size(), m_out);
+    m_line.clear();
   }
 
   std::FILE* m_out;
-  char m_separator;
-  std::string_view m_line_end;
-  bool m_csv;
-  bool m_tax;
-  bool m_explain;
-  CivilDate m_as_of;
+  RowWriter m_rows;
+  std::string m_line;  // kept, with its room, from row to row
 };
 
 // Where an amount came from, for messages: "line 3" or "argument 2" (counting amounts only).
@@ -252,7 +158,7 @@ bool ComputeStream(const Calculator& calculator, Writer& writer, std::FILE* in, 
 int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* out,
              std::FILE* err) {
   bool header = true;
-  Writer::Options options;
+  RowWriter::Options options;
   std::optional<CivilDate> as_of;
   const Calculator* calculator = nullptr;
   std::vector<std::string_view> amounts;

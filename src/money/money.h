@@ -5,8 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "field/field_value.h"
-
 namespace ranvelo {
 
 // An exact rate or factor: num / den, for instance 8 % = {8, 100}, two thirds = {2, 3}.
@@ -85,11 +83,5 @@ Money RoundUpToStep(Money x, Money s);
 Money TruncToStep(Money x, Money s);
 // x / s for a step s that divides x exactly: the number of whole steps in x.
 int64_t WholeSteps(Money x, Money s);
-
-// raw = v * 10,000 formed in the extended format, then rounded to the nearest integer with
-// halves to even. Throws std::range_error for a value outside Money's range or not finite.
-Money MoneyFromValue(FieldValue v);
-// raw / 10,000, rounded to the nearest extended number. Exact for whole yen.
-FieldValue MoneyToValue(Money x);
 
 }  // namespace ranvelo

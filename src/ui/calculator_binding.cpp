@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "field/field_money.h"
 #include "money/money.h"
 #include "ui/NValEdit.h"
 #include "ui/statement_log.h"

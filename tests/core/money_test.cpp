@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "field/field_money.h"
+
 namespace ranvelo {
 namespace {
 

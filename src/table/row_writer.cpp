@@ -1,0 +1,100 @@
+#include "table/row_writer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "fees/working.h"
+#include "money/money_text.h"
+
+namespace ranvelo {
+
+RowWriter::RowWriter(Options options, CivilDate as_of)
+    : m_separator(options.csv ? ',' : '\t'),
+      m_line_end(options.csv ? "\r\n" : "\n"),
+      m_options(options),
+      m_as_of(as_of) {}
+
+void RowWriter::Header(const Calculator& calculator, std::string& out) const {
+  AppendText(calculator.input_caption, out);
+  for (std::string_view caption : calculator.output_captions) {
+    out += m_separator;
+    AppendText(caption, out);
+    if (m_options.tax && calculator.taxed) {
+      out += m_separator;
+      AppendText(Cat(caption, "（税込）"), out);
+    }
+  }
+  if (m_options.explain) {
+    out += m_separator;
+    AppendText("計算", out);
+  }
+  out += m_line_end;
+}
+
+void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out) const {
+  const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
+  const bool taxed = m_options.tax && calculator.taxed;
+  // Plain decimals need no quoting; they are written through one buffer.
+  std::array<char, (2 * CalculatorOutputs::kMax + 1) * (kPlainDecimalMax + 1)> numbers;
+  char* p = WritePlainDecimal(amount, numbers.data());
+  for (std::size_t i = 0; i < outputs.count; ++i) {
+    *p++ = m_separator;
+    p = WritePlainDecimal(outputs.values[i], p);
+    if (taxed) {
+      *p++ = m_separator;
+      p = WritePlainDecimal(WithConsumptionTax(outputs.values[i], m_as_of).included, p);
+    }
+  }
+  out.append(numbers.data(), p);
+  if (m_options.explain) {
+    // Written in place, then treated as a text of its own if it holds what a column cannot.
+    out += m_separator;
+    const std::size_t start = out.size();
+    calculator.explain(amount, m_as_of).AppendRow(calculator.output_captions, out);
+    if (NeedsQuoting(std::string_view(out).substr(start))) {
+      const std::string working = out.substr(start);
+      out.resize(start);
+      AppendText(working, out);
+    }
+  }
+  out += m_line_end;
+}
+
+void RowWriter::Refused(const Calculator& calculator, std::string_view text,
+                        std::string& out) const {
+  AppendText(text, out);
+  out.append(Columns(calculator) - 1, m_separator);
+  out += m_line_end;
+}
+
+std::size_t RowWriter::Columns(const Calculator& calculator) const {
+  const std::size_t values = calculator.output_captions.size();
+  return 1 + values * (m_options.tax && calculator.taxed ? 2 : 1) + (m_options.explain ? 1 : 0);
+}
+
+// Whether a text holds a character that would end its column or row: a tab or line end, and in
+// CSV a comma or quote. Most texts (every working) hold none, which a fast search for each such
+// character finds out sooner than a look at every byte.
+bool RowWriter::NeedsQuoting(std::string_view text) const {
+  const std::string_view special = m_options.csv ? ",\"\r\n" : "\t\r\n";
+  return std::any_of(special.begin(), special.end(),
+                     [text](char c) { return text.find(c) != std::string_view::npos; });
+}
+
+void RowWriter::AppendText(std::string_view text, std::string& out) const {
+  if (!NeedsQuoting(text)) {
+    out += text;
+  } else if (!m_options.csv) {
+    // Each tab or line end becomes a space.
+    for (char c : text) out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+  } else {
+    out += '"';
+    for (char c : text) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+}
+
+}  // namespace ranvelo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fees/calculators.h"
+#include "fees/edition.h"
+#include "money/money.h"
+
+namespace ranvelo {
+
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// The rows of a table of one calculator: the amount, then its values as plain decimals.
+// Tab-separated for scripts (LF, no quoting: a tab or line break in a text becomes a space), or
+// CSV as Excel on Japanese Windows opens it (CR LF, RFC 4180 quotes; the byte-order mark that
+// must start the file is the caller's, kUtf8Bom). Each call appends one line to `out`.
+class RowWriter {
+public:
+  struct Options {
+    bool csv = false;
+    bool tax = false;      // a tax-included column after each taxed value
+    bool explain = false;  // a last column with the row's working
+  };
+  RowWriter(Options options, CivilDate as_of);
+
+  // The column names: the windows' captions, "…（税込）", "計算".
+  void Header(const Calculator& calculator, std::string& out) const;
+  void Row(const Calculator& calculator, Money amount, std::string& out) const;
+  // A text that is no amount: the text in the amount's column, the values' columns empty.
+  void Refused(const Calculator& calculator, std::string_view text, std::string& out) const;
+  // An empty row.
+  void Blank(std::string& out) const { out += m_line_end; }
+
+private:
+  std::size_t Columns(const Calculator& calculator) const;
+  bool NeedsQuoting(std::string_view text) const;
+  void AppendText(std::string_view text, std::string& out) const;
+
+  char m_separator;
+  std::string_view m_line_end;
+  Options m_options;
+  CivilDate m_as_of;
+};
+
+}  // namespace ranvelo
