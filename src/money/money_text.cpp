@@ -131,11 +131,11 @@ char* WritePlainDecimal(Money x, char* out) {
   char* first = digits.end();
   for (; yen >= 100; yen /= 100) {
     first -= 2;
-    std::copy_n(&kPairs[2 * (yen % 100)], 2, first);
+    std::copy_n(&kPairs[2 * static_cast<std::size_t>(yen % 100)], 2, first);
   }
   if (yen >= 10) {
     first -= 2;
-    std::copy_n(&kPairs[2 * yen], 2, first);
+    std::copy_n(&kPairs[2 * static_cast<std::size_t>(yen)], 2, first);
   } else {
     *--first = static_cast<char>('0' + yen);
   }

@@ -1,0 +1,242 @@
+// What the web page asks of the core, as C functions that take and give UTF-8 text: the
+// calculators, a calculation with its workings, and tables over a range of amounts. Every
+// number is computed and written here; the page only shows the text.
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fees/calculators.h"
+#include "fees/edition.h"
+#include "fees/working.h"
+#include "money/money_text.h"
+#include "table/row_writer.h"
+#include "web/json_writer.h"
+
+namespace ranvelo {
+namespace {
+
+// The answer of the last call, valid until the next one (the page copies it at once).
+std::string& Answer() {
+  static std::string answer;
+  return answer;
+}
+
+const char* Give(std::string text) {
+  Answer() = std::move(text);
+  return Answer().c_str();
+}
+
+// Why an amount was refused, as the page says it beside the field.
+std::string_view JapaneseReason(AmountError error) {
+  switch (error) {
+    case AmountError::kEmpty:
+      return "金額を入力してください。";
+    case AmountError::kNotANumber:
+      return "金額として読めません。数字（3桁ごとのカンマ、小数点も可）、万・億、円で書いてください"
+             "。";
+    case AmountError::kNegative:
+      return "負の金額は計算できません。";
+    case AmountError::kTooManyDigits:
+      return "金額が大きすぎます。99,999,999,999円まで計算できます。";
+    case AmountError::kUnpairedQuote:
+      return "引用符（\"）の対がそろっていません。";
+    case AmountError::kUnitOrder:
+      return "億と万はそれぞれ一度だけ、億を先に書いてください（例：1億2,345万円）。";
+    case AmountError::kPartTooLarge:
+      return "億・万の間の数が大きすぎます。億と万の間、万の後ろは9,999までです。";
+    case AmountError::kFractionBeforeUnit:
+      return "小数は最後の部分にだけ書けます（1.5万は可、1.5万2,000は不可）。";
+  }
+  return "金額として読めません。";
+}
+
+// {"plain": "69135.5", "yen": "69,135.5円"}: for scripts and for people.
+void AmountMembers(JsonWriter& json, Money x) {
+  json.Member("plain", PlainDecimal(x)).Member("yen", YenText(x));
+}
+
+const char* Failure(std::string_view field, std::string_view message) {
+  JsonWriter json;
+  json.BeginObject().Key("ok").Bool(false).Member("field", field).Member("message", message);
+  json.EndObject();
+  return Give(json.text());
+}
+
+struct Request {
+  const Calculator* calculator = nullptr;
+  CivilDate as_of;
+};
+
+// The calculator and reference date asked for, or the failure to answer with.
+std::optional<Request> Read(const char* kind, const char* as_of, const char** failure) {
+  Request request;
+  request.calculator = FindCalculator(kind ? kind : "");
+  if (request.calculator == nullptr) {
+    *failure = Failure("kind", "計算の種類が分かりません。");
+    return std::nullopt;
+  }
+  const std::string_view date = as_of ? as_of : "";
+  if (date.empty()) {
+    request.as_of = TodayInJapan();
+  } else if (const std::optional<CivilDate> parsed = ParseIsoDate(date)) {
+    request.as_of = *parsed;
+  } else {
+    *failure =
+        Failure("as-of", "基準日は年-月-日（例：2026-04-01）の実在する日付で入力してください。");
+    return std::nullopt;
+  }
+  return request;
+}
+
+// Every distinct basis of a calculator's workings, in their order: what its values rest on.
+void Bases(JsonWriter& json, const CalculatorWorkings& workings) {
+  json.Key("bases").BeginArray();
+  for (std::size_t i = 0; i < workings.count(); ++i) {
+    bool seen = false;
+    for (std::size_t k = 0; k < i; ++k) seen = seen || workings.basis(k) == workings.basis(i);
+    if (!seen) json.String(workings.basis(i));
+  }
+  json.EndArray();
+}
+
+const char* Calculate(const char* kind, const char* amount_text, const char* as_of) {
+  const char* failure = nullptr;
+  const std::optional<Request> request = Read(kind, as_of, &failure);
+  if (!request) return failure;
+  const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
+  if (!parsed.amount) return Failure("amount", JapaneseReason(parsed.error));
+  const Calculator& calculator = *request->calculator;
+  const Money amount = *parsed.amount;
+  const CalculatorOutputs outputs = calculator.compute(amount, request->as_of);
+  const CalculatorWorkings workings = calculator.explain(amount, request->as_of);
+
+  JsonWriter json;
+  json.BeginObject().Key("ok").Bool(true).Member("kind", calculator.name);
+  json.Member("title", calculator.title).Member("input", calculator.input_caption);
+  json.Key("amount").BeginObject();
+  AmountMembers(json, amount);
+  json.EndObject();
+  json.Member("asOf", IsoDate(request->as_of)).Member("asOfText", JapaneseDate(request->as_of));
+  Bases(json, workings);
+  json.Key("values").BeginArray();
+  for (std::size_t i = 0; i < outputs.count; ++i) {
+    json.BeginObject().Member("caption", calculator.output_captions[i]);
+    AmountMembers(json, outputs.values[i]);
+    json.Member("working", i < workings.count() ? workings.Text(i) : std::string());
+    if (calculator.taxed) {
+      const TaxedAmount taxed = WithConsumptionTax(outputs.values[i], request->as_of);
+      json.Key("tax").BeginObject().Member("rate", RateText(taxed.rate));
+      json.Member("shown", YenText(taxed.shown)).Member("tax", YenText(taxed.tax));
+      json.Key("included").BeginObject();
+      AmountMembers(json, taxed.included);
+      json.EndObject().EndObject();
+    }
+    json.EndObject();
+  }
+  json.EndArray().EndObject();
+  return Give(json.text());
+}
+
+// A table runs at most this many rows: what a page shows and prints at once.
+constexpr int64_t kMaxTableRows = 10'000;
+
+const char* Table(const char* kind, const char* from_text, const char* to_text,
+                  const char* step_text, const char* as_of, bool csv) {
+  const char* failure = nullptr;
+  const std::optional<Request> request = Read(kind, as_of, &failure);
+  if (!request) return failure;
+  const std::pair<const char*, const char*> fields[] = {
+      {"from", from_text}, {"to", to_text}, {"step", step_text}};
+  Money bounds[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const ParsedAmount parsed = ParseAmount(fields[i].second ? fields[i].second : "");
+    if (!parsed.amount) return Failure(fields[i].first, JapaneseReason(parsed.error));
+    bounds[i] = *parsed.amount;
+  }
+  const auto [from, to, step] = bounds;
+  if (step <= Money()) return Failure("step", "刻みは0より大きい金額にしてください。");
+  if (to < from) return Failure("to", "終わりの金額は始めの金額以上にしてください。");
+  if ((to - from).raw() / step.raw() + 1 > kMaxTableRows) {
+    return Failure("step", "行数が多すぎます。10,000行までになるよう刻みを大きくしてください。");
+  }
+  const Calculator& calculator = *request->calculator;
+  // The same columns as ranvelo-calc --tax writes: the amount, each value and, for taxed fees,
+  // its amount with consumption tax.
+  std::string text;
+  if (csv) text += kUtf8Bom;
+  const RowWriter rows({.csv = csv, .tax = true, .explain = false}, request->as_of);
+  rows.Header(calculator, text);
+  for (Money amount = from; amount <= to; amount = amount + step) {
+    if (csv) {
+      rows.Row(calculator, amount, text);
+      continue;
+    }
+    // For the page: grouped, tab-separated.
+    const CalculatorOutputs outputs = calculator.compute(amount, request->as_of);
+    AppendGrouped(amount, text);
+    for (std::size_t i = 0; i < outputs.count; ++i) {
+      text += '\t';
+      AppendGrouped(outputs.values[i], text);
+      if (calculator.taxed) {
+        text += '\t';
+        AppendGrouped(WithConsumptionTax(outputs.values[i], request->as_of).included, text);
+      }
+    }
+    text += '\n';
+  }
+  JsonWriter json;
+  json.BeginObject().Key("ok").Bool(true).Member("text", text).EndObject();
+  return Give(json.text());
+}
+
+// The core throws only on an amount beyond its range; the page hears of it as a failure.
+template <class F>
+const char* Guarded(F&& f) {
+  try {
+    return f();
+  } catch (const std::exception&) {
+    return Failure("amount", "この金額は計算できません。");
+  }
+}
+
+}  // namespace
+}  // namespace ranvelo
+
+extern "C" {
+
+// [{"name", "title", "input", "outputs": [...], "taxed"}...] in the windows' order.
+const char* ranvelo_calculators() {
+  using namespace ranvelo;
+  JsonWriter json;
+  json.BeginArray();
+  for (const Calculator& c : Calculators()) {
+    json.BeginObject().Member("name", c.name).Member("title", c.title);
+    json.Member("input", c.input_caption).Key("outputs").BeginArray();
+    for (std::string_view caption : c.output_captions) json.String(caption);
+    json.EndArray().Key("taxed").Bool(c.taxed).EndObject();
+  }
+  json.EndArray();
+  return Give(json.text());
+}
+
+// Today in Japan, YYYY-MM-DD: the reference date when none is chosen.
+const char* ranvelo_today() {
+  return ranvelo::Give(ranvelo::IsoDate(ranvelo::TodayInJapan()));
+}
+
+// One calculation; an empty date is today. {"ok": true, "amount", "asOf", "asOfText", "bases",
+// "values": [{"caption", "plain", "yen", "working", "tax"?}]} or {"ok": false, "field",
+// "message"}.
+const char* ranvelo_calculate(const char* kind, const char* amount, const char* as_of) {
+  return ranvelo::Guarded([&] { return ranvelo::Calculate(kind, amount, as_of); });
+}
+
+// A table from `from` to `to` by `step`: {"ok": true, "text"} with tab-separated grouped
+// numbers for the page, or (csv) the CSV file to save; a failure as ranvelo_calculate's.
+const char* ranvelo_table(const char* kind, const char* from, const char* to, const char* step,
+                          const char* as_of, int csv) {
+  return ranvelo::Guarded([&] { return ranvelo::Table(kind, from, to, step, as_of, csv != 0); });
+}
+
+}  // extern "C"
