@@ -25,6 +25,8 @@ desktop-file-validate /usr/share/applications/org.ranvelo.Ranvelo.desktop
 appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.ranvelo.Ranvelo.metainfo.xml >/dev/null \
   || appstreamcli validate --no-net /usr/share/metainfo/org.ranvelo.Ranvelo.metainfo.xml
 [ -f /usr/share/ranvelo/help/ranvelo.html ]
+# The web page, one file that computes on its own.
+grep -q 'RanveloCore' /usr/share/ranvelo/web/ranvelo.html
 [ -f /usr/share/icons/hicolor/48x48/apps/org.ranvelo.Ranvelo.png ]
 
 # The installed program starts and maps its main window; closed as by the window's close

@@ -166,14 +166,22 @@
     const header = lines.shift().split('\t');
     const calculator = byName(args[0]);
     const asOf = args[4] || today();
-    const parts = [`<table class="quick"><caption>早見表：${escapeHtml(calculator.title)}（基準日 ${japaneseDate(asOf)}、単位：円）</caption><thead><tr>`];
-    for (const h of header) parts.push(`<th scope="col">${escapeHtml(h)}</th>`);
-    parts.push('</tr></thead><tbody>');
-    for (const line of lines) {
-      const cells = line.split('\t');
-      parts.push(`<tr><th scope="row">${cells[0]}</th><td>${cells.slice(1).join('</td><td>')}</td></tr>`);
+    // A table of rows in groups of 100 that the browser lays out only when they come into
+    // view (or are printed): 10,000 rows of a real <table> take it seconds.
+    const parts = [`<p class="quick-caption" id="quick-caption">早見表：${escapeHtml(calculator.title)}（基準日 ${japaneseDate(asOf)}、単位：円）</p>`,
+      `<div class="quick" role="table" aria-labelledby="quick-caption" aria-rowcount="${lines.length + 1}" style="--columns: ${header.length}">`,
+      '<div class="quick-head" role="rowgroup"><div class="quick-row" role="row" aria-rowindex="1">'];
+    for (const h of header) parts.push(`<span role="columnheader">${escapeHtml(h)}</span>`);
+    parts.push('</div></div>');
+    for (let first = 0; first < lines.length; first += 100) {
+      parts.push('<div class="quick-body" role="rowgroup">');
+      for (const [i, line] of lines.slice(first, first + 100).entries()) {
+        const cells = line.split('\t');
+        parts.push(`<div class="quick-row" role="row" aria-rowindex="${first + i + 2}"><span role="rowheader">${cells[0]}</span><span role="cell">${cells.slice(1).join('</span><span role="cell">')}</span></div>`);
+      }
+      parts.push('</div>');
     }
-    parts.push('</tbody></table>');
+    parts.push('</div>');
     $('table-area').innerHTML = parts.join('');
     shownTable = args;
     $('print-table').disabled = false;

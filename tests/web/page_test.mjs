@@ -1,0 +1,290 @@
+// The web page, opened from disk in Debian's headless Chromium with the network off, against
+// ranvelo-calc: every calculator on a table of amounts, workings, links, the quick table and its
+// CSV, printing, requests (none) and axe-core's accessibility rules.
+// RANVELO_PAGE and RANVELO_CALC name the page and the batch calculator to compare with.
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = resolve(import.meta.dirname, '../..');
+const pagePath = process.env.RANVELO_PAGE ?? join(root, 'build/web/ranvelo.html');
+const calcPath = process.env.RANVELO_CALC ?? join(root, 'build/dev/src/ranvelo-calc');
+const pageUrl = pathToFileURL(pagePath).href;
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// ranvelo-calc's answer for these arguments (its exit status may say some amounts were refused).
+function calc(args) {
+  try {
+    return execFileSync(calcPath, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
+  } catch (e) {
+    if (e.status === 1) return e.stdout;
+    throw e;
+  }
+}
+
+const kinds = calc(['--help']).match(/KIND is one of: (.*)/)[1].trim().split(' ');
+const amounts = ['0', '1', '999999', '1000000', '1000000.5', '1234567', '2999999.5', '3000000',
+  '3000001', '29999999', '30000000', '100000000', '100000001', '300000000', '786543000',
+  '1000000001', '2000000000', '12345678901', '99999999999'];
+const dates = ['2025-09-30', '2025-10-01'];
+
+let browser;
+let context;
+let page;
+const requests = [];
+
+before(async () => {
+  browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  context = await browser.newContext({ acceptDownloads: true, locale: 'ja-JP' });
+  await context.setOffline(true);
+  page = await context.newPage();
+  // Everything the page asks for but the page itself and the files it makes to save.
+  page.on('request', (request) => {
+    const url = request.url();
+    if (url.split('#')[0] !== pageUrl && !url.startsWith('blob:')) requests.push(url);
+  });
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// Opens the page afresh at a link and waits for it to be ready. (A link that differs from the
+// page open only by its hash would not load the page again.)
+async function open(hash = '') {
+  await page.goto('about:blank');
+  await page.goto(`${pageUrl}${hash}`);
+  await page.waitForSelector('body[data-ready="true"]');
+}
+
+// What the page shows: each value's plain decimal, tax-included amount and working.
+function shownValues() {
+  return page.$$eval('#result li.value', (items) => items.map((item) => ({
+    plain: item.dataset.plain,
+    included: item.dataset.included,
+    working: item.querySelector('.working').textContent,
+  })));
+}
+
+describe('the page', () => {
+  it('computes every calculator as ranvelo-calc does, with a working for every value', async () => {
+    let compared = 0;
+    await open();
+    for (const kind of kinds) {
+      for (const date of dates) {
+        const expected = calc(['--no-header', '--tax', '--explain', '--as-of', date, kind, ...amounts])
+          .trimEnd().split('\n').map((line) => line.split('\t'));
+        for (const [row, amount] of amounts.entries()) {
+          // As a user does: the kind, the amount, the date, Enter.
+          await page.selectOption('#kind', kind);
+          await page.fill('#amount', amount);
+          await page.fill('#as-of', date);
+          await page.press('#amount', 'Enter');
+          const values = await shownValues();
+          const columns = expected[row];
+          const working = columns.pop();
+          let column = 1;
+          for (const v of values) {
+            const context = `${kind} ${amount} ${date}`;
+            assert.equal(v.plain, columns[column++], context);
+            if (v.included !== undefined) assert.equal(v.included, columns[column++], context);
+            // The working's last line, the formula, is the one ranvelo-calc gives that value.
+            const formula = v.working.trimEnd().split('\n').pop();
+            assert.match(formula, /^計算：/, context);
+            assert.ok(working.includes(`】${formula}`), `${context}: ${formula}`);
+            ++compared;
+          }
+          assert.equal(column, columns.length, `${kind} ${amount}: every column shown`);
+        }
+      }
+    }
+    assert.ok(compared > 2000, `${compared} values compared`);
+  });
+
+  it('names the edition by the reference date', async () => {
+    await open('#kind=notarial&amount=3000000&as-of=2025-10-01');
+    const bases = await page.textContent('#result .bases');
+    assert.match(bases, /令和7年政令第263号/);
+    assert.match(bases, /2025年10月1日から/);
+    assert.match(await page.textContent('#result .summary'), /基準日：2025年10月1日/);
+    await open('#kind=notarial&amount=3000000&as-of=2025-09-30');
+    assert.match(await page.textContent('#result .bases'), /2025年9月30日まで/);
+  });
+
+  it('reads an amount as ranvelo-calc does and computes on Enter', async () => {
+    await open();
+    for (const [typed, plain] of [['１億2,345万円', '123450000'], ['¥5,000', '5000'],
+      ['1.5万', '15000'], ['"1,234,567"', '1234567']]) {
+      await page.fill('#amount', '');
+      await page.type('#amount', typed);
+      await page.press('#amount', 'Enter');
+      await page.waitForSelector('#result li.value');
+      assert.equal(await page.textContent('#result .summary').then((s) => s.split('：')[1].split('円')[0].replaceAll(',', '')), plain, typed);
+      assert.equal(await page.getAttribute('#amount', 'aria-invalid'), null, typed);
+    }
+  });
+
+  it('says beside the field why a text is not an amount, never computing 0', async () => {
+    await open();
+    for (const [typed, reason] of [['abc', '金額として読めません'], ['-5', '負の金額'],
+      ['100000000000', '大きすぎます'], ['1万1億', '億と万'], ['', '入力してください']]) {
+      await page.fill('#amount', typed);
+      await page.press('#amount', 'Enter');
+      const error = page.locator('#amount-error');
+      assert.ok(await error.isVisible(), typed);
+      assert.match(await error.textContent(), new RegExp(reason), typed);
+      assert.equal(await page.getAttribute('#amount', 'aria-invalid'), 'true', typed);
+      assert.equal(await page.locator('#result li.value').count(), 0, typed);
+    }
+    await page.fill('#amount', '1000');
+    await page.fill('#as-of', '');
+    await page.evaluate(() => { document.getElementById('as-of').type = 'text'; });
+    await page.fill('#as-of', '2025-02-30');
+    await page.press('#amount', 'Enter');
+    assert.match(await page.textContent('#as-of-error'), /実在する日付/);
+  });
+
+  it('keeps its link up to date and opens a link sent to a colleague', async () => {
+    await open();
+    await page.selectOption('#kind', 'litigation');
+    await page.fill('#amount', '1,234,567円');
+    await page.fill('#as-of', '2019-09-30');
+    await page.press('#amount', 'Enter');
+    await page.waitForSelector('#result li.value');
+    const hash = await page.evaluate(() => location.hash);
+    assert.equal(hash, '#kind=litigation&amount=1234567&as-of=2019-09-30');
+    // Changing the kind computes again and changes the link.
+    await page.selectOption('#kind', 'note');
+    assert.equal(await page.evaluate(() => location.hash), '#kind=note&amount=1234567&as-of=2019-09-30');
+    // A new page opened at the link shows that calculation at once, at 8 % tax.
+    await open(hash);
+    assert.equal(await page.inputValue('#kind'), 'litigation');
+    const values = await shownValues();
+    assert.equal(values[0].plain, '69135.5');
+    assert.equal(values[0].included, '74666');
+    // So does a link followed on the open page.
+    await page.evaluate(() => { location.hash = '#kind=stamp&amount=786543000&as-of=2026-01-01'; });
+    await page.waitForFunction(() => document.querySelector('#result .result-title')?.textContent === '貼用印紙額');
+    assert.equal((await shownValues())[0].plain, '2381000');
+  });
+
+  it('builds a quick table of 10,000 rows and saves the CSV ranvelo-calc writes', async () => {
+    await open('#kind=bar-centre&amount=1&as-of=2025-10-01');
+    await page.fill('#table-from', '10,000');
+    await page.fill('#table-to', '1億');
+    await page.fill('#table-step', '1万');
+    await page.click('#make-table');
+    await page.waitForSelector('.quick');
+    assert.equal(await page.locator('.quick-body [role="row"]').count(), 10000);
+    assert.equal(await page.getAttribute('.quick', 'aria-rowcount'), '10001');
+    const steps = Array.from({ length: 10000 }, (_, i) => String((i + 1) * 10000));
+    const expected = calc(['--csv', '--tax', '--as-of', '2025-10-01', 'bar-centre', ...steps]);
+    // A row on the page, grouped, is ranvelo-calc's row.
+    const row = await page.$$eval('.quick-body [role="row"]', (rows) => [...rows[7864].children].map((c) => c.textContent));
+    assert.deepEqual(row.map((c) => c.replaceAll(',', '')), expected.split('\r\n')[7865].split(','));
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-csv')]);
+    assert.equal(download.suggestedFilename(), 'ranvelo-bar-centre-2025-10-01.csv');
+    const bytes = readFileSync(await download.path());
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+    assert.equal(bytes.toString('utf8'), expected);
+    // Too many rows are refused, beside the field to change.
+    await page.fill('#table-step', '9,999');
+    await page.click('#make-table');
+    assert.match(await page.textContent('#table-step-error'), /10,000行まで/);
+  });
+
+  it('prints a statement on A4 without its controls', async () => {
+    await open('#kind=notarial&amount=20000000&as-of=2025-10-01');
+    await page.evaluate(() => document.body.classList.add('printing-result'));
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.locator('#calc-form').isVisible(), false);
+    assert.equal(await page.locator('#table-heading').isVisible(), false);
+    assert.ok(await page.locator('#result .print-title').isVisible());
+    const dir = mkdtempSync(join(tmpdir(), 'ranvelo-print-'));
+    try {
+      const pdf = join(dir, 'statement.pdf');
+      writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+      assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Page size:.*\(A4\)/);
+      const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+      for (const expected of ['計算書', '公正証書作成手数料', '20,000,000円', '2025年10月1日', '26,000円', '39,000円', '計算：']) {
+        assert.ok(text.includes(expected), `${expected} in the printed statement`);
+      }
+      assert.ok(!text.includes('計算する'), 'no buttons printed');
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+      await page.emulateMedia({ media: 'screen' });
+    }
+  });
+
+  it('prints the whole quick table, rows out of view too, and not the statement', async () => {
+    await open('#kind=stamp&amount=1&as-of=2026-01-01');
+    await page.fill('#table-from', '10,000');
+    await page.fill('#table-to', '3,000,000');
+    await page.fill('#table-step', '10,000');
+    await page.click('#make-table');
+    await page.evaluate(() => document.body.classList.add('printing-table'));
+    await page.emulateMedia({ media: 'print' });
+    const dir = mkdtempSync(join(tmpdir(), 'ranvelo-print-'));
+    try {
+      const pdf = join(dir, 'table.pdf');
+      writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+      const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+      assert.ok(text.includes('早見表：貼用印紙額'), text);
+      // The last row, 300 rows down, to its last column: 3,000,000 yen, conciliation 6,500 yen.
+      assert.match(text, /3,000,000\s+20,000\s+30,000\s+40,000\s+10,000\s+8,000\s+10,000/);
+      assert.ok(!text.includes('計算書'), text);
+      assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Page size:\s+841\.\d+ x 59\d\.\d+ pts/);
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+      await page.emulateMedia({ media: 'screen' });
+    }
+  });
+
+  it('has no serious or critical accessibility violation', async () => {
+    await open('#kind=litigation&amount=1234567&as-of=2026-01-01');
+    await page.fill('#table-to', '3,000,000');
+    await page.click('#make-table');
+    await page.fill('#table-step', 'x');
+    await page.click('#make-table');  // with an error shown too
+    await page.evaluate(axeSource);
+    const results = await page.evaluate(() => window.axe.run(document));
+    const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
+    assert.deepEqual(bad.map((v) => `${v.id}: ${v.nodes.length}`), []);
+    // Every input and select has a label.
+    const unlabelled = await page.$$eval('input, select', (fields) => fields.filter((f) => f.labels.length === 0).map((f) => f.id));
+    assert.deepEqual(unlabelled, []);
+    assert.equal(await page.getAttribute('#result', 'aria-live'), 'polite');
+  });
+
+  it('is reached by keyboard alone', async () => {
+    await open();
+    await page.focus('#kind');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'amount');
+    await page.keyboard.type('3000000');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#result li.value');
+    // On through the date's parts and the button to what the result offers.
+    const reached = [];
+    for (let i = 0; i < 8 && reached.at(-1) !== 'print-result'; ++i) {
+      await page.keyboard.press('Tab');
+      reached.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(reached.filter((id, i) => id !== reached[i - 1]),
+      ['as-of', 'calculate', 'copy-link', 'print-result']);
+  });
+
+  it('asked for nothing over the network', () => {
+    assert.deepEqual(requests, []);
+  });
+});
