@@ -1,4 +1,5 @@
-// The web page in Debian's headless Chromium: load to first result (a link opened from disk),
+// The web page in Debian's headless Chromium: load to first result (a link opened from disk,
+// from the start of navigation to the result shown),
 // and the quick table of 10,000 rows (click to the table laid out). Medians of 10 runs.
 // Usage: node bench/web_page.mjs [build/web/ranvelo.html]  (after npm ci in tests/web)
 import { createRequire } from 'node:module';
@@ -22,10 +23,11 @@ const page = await context.newPage();
 const loads = [];
 const tables = [];
 for (let run = 0; run < 10; ++run) {
-  const start = Date.now();
+  await page.goto('about:blank');
   await page.goto(`${pageUrl}#kind=litigation&amount=${1234567 + run}&as-of=2026-01-01`);
   await page.waitForSelector('#result li.value');
-  loads.push(Date.now() - start);
+  // From the start of the navigation to the result shown, as the page marks it.
+  loads.push(Math.round(await page.evaluate(() => performance.getEntriesByName('first-result')[0].startTime)));
 
   await page.fill('#table-from', '10,000');
   await page.fill('#table-to', '1億');

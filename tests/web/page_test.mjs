@@ -145,6 +145,7 @@ describe('the page', () => {
       assert.match(await error.textContent(), new RegExp(reason), typed);
       assert.equal(await page.getAttribute('#amount', 'aria-invalid'), 'true', typed);
       assert.equal(await page.locator('#result li.value').count(), 0, typed);
+      assert.equal(await page.locator('#copy-link').isVisible(), false, typed);
     }
     await page.fill('#amount', '1000');
     await page.fill('#as-of', '');

@@ -119,6 +119,8 @@
     }
     shownResult = r;
     renderResult(r);
+    // For the benchmark and the browser's own tools: how long from opening to a first result.
+    if (performance.getEntriesByName('first-result').length === 0) performance.mark('first-result');
     history.replaceState(null, '', linkOf(r));
     return true;
   }
