@@ -218,26 +218,51 @@ ParsedAmount ParseAmount(std::string_view text) {
   return ParsedAmount{Money::FromRaw(raw), AmountError::kEmpty};
 }
 
-std::string_view Describe(AmountError error) {
-  switch (error) {
-    case AmountError::kEmpty:
-      return "empty";
-    case AmountError::kNotANumber:
-      return "not an amount (digits, optionally grouped by commas in threes, and a fraction)";
-    case AmountError::kNegative:
-      return "negative amount";
-    case AmountError::kTooManyDigits:
-      return "more than 11 integer digits (the largest amount is 99,999,999,999)";
-    case AmountError::kUnpairedQuote:
-      return "a double quote without its pair";
-    case AmountError::kUnitOrder:
-      return "万 and 億 may stand once each, 億 before 万";
-    case AmountError::kPartTooLarge:
-      return "too large for its place (under 10,000 before 万 after 億, and after 万)";
-    case AmountError::kFractionBeforeUnit:
-      return "a fraction only in the last part (1.5万 but not 1.5万2,000)";
+namespace {
+
+// Why an amount was refused: for messages on standard error, and as a person reads it beside a
+// field.
+struct ErrorText {
+  AmountError error;
+  std::string_view english;
+  std::string_view japanese;
+};
+constexpr ErrorText kErrorTexts[] = {
+    {AmountError::kEmpty, "empty", "金額を入力してください。"},
+    {AmountError::kNotANumber,
+     "not an amount (digits, optionally grouped by commas in threes, and a fraction)",
+     "金額として読めません。数字（3桁ごとのカンマ、小数点も可）、万・億、円で書いてください。"},
+    {AmountError::kNegative, "negative amount", "負の金額は計算できません。"},
+    {AmountError::kTooManyDigits,
+     "more than 11 integer digits (the largest amount is 99,999,999,999)",
+     "金額が大きすぎます。99,999,999,999円まで計算できます。"},
+    {AmountError::kUnpairedQuote, "a double quote without its pair",
+     "引用符（\"）の対がそろっていません。"},
+    {AmountError::kUnitOrder, "万 and 億 may stand once each, 億 before 万",
+     "億と万はそれぞれ一度だけ、億を先に書いてください（例：1億2,345万円）。"},
+    {AmountError::kPartTooLarge,
+     "too large for its place (under 10,000 before 万 after 億, and after 万)",
+     "億・万の間の数が大きすぎます。億と万の間、万の後ろは9,999までです。"},
+    {AmountError::kFractionBeforeUnit,
+     "a fraction only in the last part (1.5万 but not 1.5万2,000)",
+     "小数は最後の部分にだけ書けます（1.5万は可、1.5万2,000は不可）。"},
+};
+
+const ErrorText& TextOf(AmountError error) {
+  for (const ErrorText& t : kErrorTexts) {
+    if (t.error == error) return t;
   }
-  return "invalid";
+  return kErrorTexts[1];  // not an amount
+}
+
+}  // namespace
+
+std::string_view Describe(AmountError error) {
+  return TextOf(error).english;
+}
+
+std::string_view DescribeInJapanese(AmountError error) {
+  return TextOf(error).japanese;
 }
 
 }  // namespace ranvelo

@@ -48,5 +48,7 @@ ParsedAmount ParseAmount(std::string_view text);
 
 // A short description of an error, for messages on standard error.
 std::string_view Describe(AmountError error);
+// The same in Japanese, as a page or window says it beside the field, with what to write.
+std::string_view DescribeInJapanese(AmountError error);
 
 }  // namespace ranvelo

@@ -27,30 +27,6 @@ const char* Give(std::string text) {
   return Answer().c_str();
 }
 
-// Why an amount was refused, as the page says it beside the field.
-std::string_view JapaneseReason(AmountError error) {
-  switch (error) {
-    case AmountError::kEmpty:
-      return "金額を入力してください。";
-    case AmountError::kNotANumber:
-      return "金額として読めません。数字（3桁ごとのカンマ、小数点も可）、万・億、円で書いてください"
-             "。";
-    case AmountError::kNegative:
-      return "負の金額は計算できません。";
-    case AmountError::kTooManyDigits:
-      return "金額が大きすぎます。99,999,999,999円まで計算できます。";
-    case AmountError::kUnpairedQuote:
-      return "引用符（\"）の対がそろっていません。";
-    case AmountError::kUnitOrder:
-      return "億と万はそれぞれ一度だけ、億を先に書いてください（例：1億2,345万円）。";
-    case AmountError::kPartTooLarge:
-      return "億・万の間の数が大きすぎます。億と万の間、万の後ろは9,999までです。";
-    case AmountError::kFractionBeforeUnit:
-      return "小数は最後の部分にだけ書けます（1.5万は可、1.5万2,000は不可）。";
-  }
-  return "金額として読めません。";
-}
-
 // {"plain": "69135.5", "yen": "69,135.5円"}: for scripts and for people.
 void AmountMembers(JsonWriter& json, Money x) {
   json.Member("plain", PlainDecimal(x)).Member("yen", YenText(x));
@@ -105,7 +81,7 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   const std::optional<Request> request = Read(kind, as_of, &failure);
   if (!request) return failure;
   const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
-  if (!parsed.amount) return Failure("amount", JapaneseReason(parsed.error));
+  if (!parsed.amount) return Failure("amount", DescribeInJapanese(parsed.error));
   const Calculator& calculator = *request->calculator;
   const Money amount = *parsed.amount;
   const CalculatorOutputs outputs = calculator.compute(amount, request->as_of);
@@ -151,7 +127,7 @@ const char* Table(const char* kind, const char* from_text, const char* to_text,
   Money bounds[3];
   for (std::size_t i = 0; i < 3; ++i) {
     const ParsedAmount parsed = ParseAmount(fields[i].second ? fields[i].second : "");
-    if (!parsed.amount) return Failure(fields[i].first, JapaneseReason(parsed.error));
+    if (!parsed.amount) return Failure(fields[i].first, DescribeInJapanese(parsed.error));
     bounds[i] = *parsed.amount;
   }
   const auto [from, to, step] = bounds;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ranvelo {
@@ -146,6 +148,20 @@ TEST(ParseAmountTest, WhatStaysAmbiguousIsRefusedAndSaysWhy) {
     EXPECT_EQ(parsed.error, error) << text;
     EXPECT_FALSE(Describe(parsed.error).empty());
   }
+}
+
+TEST(ParseAmountTest, EveryErrorSaysWhyInEnglishAndJapanese) {
+  std::set<std::string_view> english, japanese;
+  for (int e = 0; e <= static_cast<int>(AmountError::kFractionBeforeUnit); ++e) {
+    english.insert(Describe(static_cast<AmountError>(e)));
+    japanese.insert(DescribeInJapanese(static_cast<AmountError>(e)));
+  }
+  // Each reason its own, none left to a default.
+  const std::size_t errors = static_cast<std::size_t>(AmountError::kFractionBeforeUnit) + 1;
+  EXPECT_EQ(english.size(), errors);
+  EXPECT_EQ(japanese.size(), errors);
+  EXPECT_NE(DescribeInJapanese(AmountError::kTooManyDigits).find("99,999,999,999"),
+            std::string_view::npos);
 }
 
 TEST(ParseAmountTest, LeadingZerosDoNotCountAsDigits) {

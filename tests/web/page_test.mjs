@@ -67,6 +67,32 @@ async function open(hash = '') {
   await page.waitForSelector('body[data-ready="true"]');
 }
 
+// Presses a print button and prints what the page then chose to print to PDF, as the print
+// dialog would: the PDF's page size and its text.
+async function printThrough(button) {
+  await page.evaluate(() => {
+    window.print = () => { window.printedAs = document.body.className; };
+  });
+  await page.click(`#${button}`);
+  const printedAs = await page.evaluate(() => window.printedAs);
+  assert.ok(printedAs, `${button} printed`);
+  await page.evaluate((className) => { document.body.className = className; }, printedAs);
+  await page.emulateMedia({ media: 'print' });
+  const dir = mkdtempSync(join(tmpdir(), 'ranvelo-print-'));
+  try {
+    const pdf = join(dir, 'printed.pdf');
+    writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+    return {
+      info: execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }),
+      text: execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' }),
+    };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+    await page.emulateMedia({ media: 'screen' });
+    await page.evaluate(() => { document.body.className = ''; });
+  }
+}
+
 // What the page shows: each value's plain decimal, tax-included amount and working.
 function shownValues() {
   return page.$$eval('#result li.value', (items) => items.map((item) => ({
@@ -206,24 +232,14 @@ describe('the page', () => {
 
   it('prints a statement on A4 without its controls', async () => {
     await open('#kind=notarial&amount=20000000&as-of=2025-10-01');
-    await page.evaluate(() => document.body.classList.add('printing-result'));
-    await page.emulateMedia({ media: 'print' });
-    assert.equal(await page.locator('#calc-form').isVisible(), false);
-    assert.equal(await page.locator('#table-heading').isVisible(), false);
-    assert.ok(await page.locator('#result .print-title').isVisible());
-    const dir = mkdtempSync(join(tmpdir(), 'ranvelo-print-'));
-    try {
-      const pdf = join(dir, 'statement.pdf');
-      writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
-      assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Page size:.*\(A4\)/);
-      const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
-      for (const expected of ['計算書', '公正証書作成手数料', '20,000,000円', '2025年10月1日', '26,000円', '39,000円', '計算：']) {
-        assert.ok(text.includes(expected), `${expected} in the printed statement`);
-      }
-      assert.ok(!text.includes('計算する'), 'no buttons printed');
-    } finally {
-      rmSync(dir, { recursive: true, force: true });
-      await page.emulateMedia({ media: 'screen' });
+    const { info, text } = await printThrough('print-result');
+    assert.match(info, /Page size:.*\(A4\)/);
+    for (const expected of ['計算書', '公正証書作成手数料', '20,000,000円', '2025年10月1日', '26,000円',
+      '39,000円', '計算：', '1 / 1']) {
+      assert.ok(text.includes(expected), `${expected} in the printed statement`);
+    }
+    for (const control of ['計算する', '計算の種類', '早見表']) {
+      assert.ok(!text.includes(control), `${control} not printed`);
     }
   });
 
@@ -233,22 +249,12 @@ describe('the page', () => {
     await page.fill('#table-to', '3,000,000');
     await page.fill('#table-step', '10,000');
     await page.click('#make-table');
-    await page.evaluate(() => document.body.classList.add('printing-table'));
-    await page.emulateMedia({ media: 'print' });
-    const dir = mkdtempSync(join(tmpdir(), 'ranvelo-print-'));
-    try {
-      const pdf = join(dir, 'table.pdf');
-      writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
-      const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
-      assert.ok(text.includes('早見表：貼用印紙額'), text);
-      // The last row, 300 rows down, to its last column: 3,000,000 yen, conciliation 6,500 yen.
-      assert.match(text, /3,000,000\s+20,000\s+30,000\s+40,000\s+10,000\s+8,000\s+10,000/);
-      assert.ok(!text.includes('計算書'), text);
-      assert.match(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }), /Page size:\s+841\.\d+ x 59\d\.\d+ pts/);
-    } finally {
-      rmSync(dir, { recursive: true, force: true });
-      await page.emulateMedia({ media: 'screen' });
-    }
+    const { info, text } = await printThrough('print-table');
+    assert.match(info, /Page size:\s+841\.\d+ x 59\d\.\d+ pts/);  // A4 turned sideways
+    assert.ok(text.includes('早見表：貼用印紙額'), text);
+    // The last row, 300 rows down, to its last column.
+    assert.match(text, /3,000,000\s+20,000\s+30,000\s+40,000\s+10,000\s+8,000\s+10,000/);
+    assert.ok(!text.includes('計算書'), text);
   });
 
   it('has no serious or critical accessibility violation', async () => {

@@ -235,7 +235,7 @@
 
     $('calc-form').addEventListener('submit', (event) => {
       event.preventDefault();
-      if (!calculate()) $(document.querySelector('[aria-invalid="true"]').id).focus();
+      if (!calculate()) document.querySelector('[aria-invalid="true"]')?.focus();
     });
     // A change of kind or date computes again what is on the page.
     $('kind').addEventListener('change', () => {
