@@ -27,9 +27,11 @@ const char* Give(std::string text) {
   return Answer().c_str();
 }
 
-// {"plain": "69135.5", "yen": "69,135.5円"}: for scripts and for people.
+// {"raw": "691355000", "plain": "69135.5", "yen": "69,135.5円"}: exact for scripts (ten-
+// thousandths of a yen, a plain decimal) and for people.
 void AmountMembers(JsonWriter& json, Money x) {
-  json.Member("plain", PlainDecimal(x)).Member("yen", YenText(x));
+  json.Member("raw", std::to_string(x.raw())).Member("plain", PlainDecimal(x));
+  json.Member("yen", YenText(x));
 }
 
 const char* Failure(std::string_view field, std::string_view message) {
