@@ -4,9 +4,9 @@
 // Usage: node bench/web_page.mjs [build/web/ranvelo.html]  (after npm ci in tests/web)
 import { createRequire } from 'node:module';
 import { resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
-const root = resolve(import.meta.dirname, '..');
+const root = fileURLToPath(new URL('..', import.meta.url));
 const { chromium } = createRequire(resolve(root, 'tests/web/package.json'))('playwright-core');
 const pageUrl = pathToFileURL(resolve(process.argv[2] ?? resolve(root, 'build/web/ranvelo.html'))).href;
 

@@ -9,10 +9,10 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
-const root = resolve(import.meta.dirname, '../..');
+const root = fileURLToPath(new URL('../..', import.meta.url));
 const pagePath = process.env.RANVELO_PAGE ?? join(root, 'build/web/ranvelo.html');
 const calcPath = process.env.RANVELO_CALC ?? join(root, 'build/dev/src/ranvelo-calc');
 const pageUrl = pathToFileURL(pagePath).href;
