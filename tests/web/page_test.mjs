@@ -270,7 +270,11 @@ describe('the page', () => {
     // Every input and select has a label.
     const unlabelled = await page.$$eval('input, select', (fields) => fields.filter((f) => f.labels.length === 0).map((f) => f.id));
     assert.deepEqual(unlabelled, []);
-    assert.equal(await page.getAttribute('#result', 'aria-live'), 'polite');
+    // The values are announced, without the lines of their workings.
+    assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+    const announced = await page.textContent('#announce');
+    assert.match(announced, /^弁護士費用（訴訟事件）：着手金 －３０％ 69,135.5円、/);
+    assert.ok(!announced.includes('計算：'), announced);
   });
 
   it('is reached by keyboard alone', async () => {

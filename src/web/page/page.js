@@ -97,10 +97,13 @@
     }
     area.append(values);
     $('result-actions').hidden = false;
+    // What a screen reader says: the values, not every line of their workings.
+    $('announce').textContent = `${r.title}：${r.values.map((v) => `${v.caption} ${v.yen}`).join('、')}`;
   }
 
   function clearResult() {
     $('result').replaceChildren();
+    $('announce').textContent = '';
     $('result-actions').hidden = true;
     shownResult = null;
   }
