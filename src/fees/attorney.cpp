@@ -100,7 +100,9 @@ struct FeePart {
 struct PartLines {
   std::array<CalculatorWorkings::LineId, CalculatorWorkings::kMaxLinesEach> ids{};
   std::size_t count = 0;
-  Money base;  // the standard fee of this case
+  const FeeBand* band = nullptr;  // the schedule's band of the amount
+  Money standard;                 // by the schedule
+  Money base;                     // the standard fee of this case
 
   void Add(CalculatorWorkings& out, CalculatorWorkings::LineId more, WorkingRounding rounding,
            Money value, const auto&... formula) const {
@@ -129,6 +131,8 @@ PartLines StandardLines(const FeePart& part, Money a, CalculatorWorkings::LineId
   lines.ids[lines.count++] = out.Line("標準額 ", a, " × ", band.rate, " + ", band.addend, " = ",
                                       YenOf{standard}, "（1円未満は偶数丸め）");
   if (minimum_note != nullptr) lines.ids[lines.count++] = out.Line(minimum_note);
+  lines.band = &band;
+  lines.standard = standard;
   lines.base = standard;
   if (part.fraction) {
     lines.base = RoundToRaw(standard * *part.fraction);
@@ -142,11 +146,11 @@ PartLines StandardLines(const FeePart& part, Money a, CalculatorWorkings::LineId
 void AddStandard(const FeePart& part, Money a, const PartLines& lines, CalculatorWorkings& out) {
   auto ids = std::span(lines.ids).first(lines.count);
   if (part.fraction) {
-    out.Add(ids, WorkingRounding::kToRaw, lines.base, ApplySchedule(*part.schedule, a), " × ",
-            part.fraction->num, " ÷ ", part.fraction->den);
+    out.Add(ids, WorkingRounding::kToRaw, lines.base, lines.standard, " × ", part.fraction->num,
+            " ÷ ", part.fraction->den);
   } else {
-    const FeeBand& band = FindBand(part.schedule->bands, kAttorneyBound, a);
-    out.Add(ids, WorkingRounding::kToYen, lines.base, a, " × ", band.rate, " + ", band.addend);
+    out.Add(ids, WorkingRounding::kToYen, lines.base, a, " × ", lines.band->rate, " + ",
+            lines.band->addend);
   }
 }
 

@@ -12,7 +12,10 @@ RowWriter::RowWriter(Options options, CivilDate as_of)
     : m_separator(options.csv ? ',' : '\t'),
       m_line_end(options.csv ? "\r\n" : "\n"),
       m_options(options),
-      m_as_of(as_of) {}
+      m_as_of(as_of) {
+  // A grouped number would be split into columns by its commas.
+  if (m_options.csv) m_options.grouped = false;
+}
 
 void RowWriter::Header(const Calculator& calculator, std::string& out) const {
   AppendText(calculator.input_caption, out);
@@ -34,15 +37,17 @@ void RowWriter::Header(const Calculator& calculator, std::string& out) const {
 void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out) const {
   const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
   const bool taxed = m_options.tax && calculator.taxed;
-  // Plain decimals need no quoting; they are written through one buffer.
-  std::array<char, (2 * CalculatorOutputs::kMax + 1) * (kPlainDecimalMax + 1)> numbers;
-  char* p = WritePlainDecimal(amount, numbers.data());
+  // Numbers need no quoting in tab-separated rows, nor plain ones in CSV; they are written
+  // through one buffer.
+  const auto write = m_options.grouped ? &WriteGrouped : &WritePlainDecimal;
+  std::array<char, (2 * CalculatorOutputs::kMax + 1) * (kGroupedMax + 1)> numbers;
+  char* p = write(amount, numbers.data());
   for (std::size_t i = 0; i < outputs.count; ++i) {
     *p++ = m_separator;
-    p = WritePlainDecimal(outputs.values[i], p);
+    p = write(outputs.values[i], p);
     if (taxed) {
       *p++ = m_separator;
-      p = WritePlainDecimal(WithConsumptionTax(outputs.values[i], m_as_of).included, p);
+      p = write(WithConsumptionTax(outputs.values[i], m_as_of).included, p);
     }
   }
   out.append(numbers.data(), p);

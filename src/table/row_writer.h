@@ -21,6 +21,7 @@ public:
     bool csv = false;
     bool tax = false;      // a tax-included column after each taxed value
     bool explain = false;  // a last column with the row's working
+    bool grouped = false;  // numbers grouped by commas (1,234,567), for people; not in CSV
   };
   RowWriter(Options options, CivilDate as_of);
 

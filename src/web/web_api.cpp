@@ -41,29 +41,30 @@ const char* Failure(std::string_view field, std::string_view message) {
   return Give(json.text());
 }
 
+// The calculator and reference date asked for; or, when they cannot be read, the answer that
+// says so (`failure`).
 struct Request {
   const Calculator* calculator = nullptr;
   CivilDate as_of;
+  const char* failure = nullptr;
 };
 
-// The calculator and reference date asked for, or the failure to answer with.
-std::optional<Request> Read(const char* kind, const char* as_of, const char** failure) {
+Request Read(const char* kind, const char* as_of) {
   Request request;
   request.calculator = FindCalculator(kind ? kind : "");
   if (request.calculator == nullptr) {
-    *failure = Failure("kind", "計算の種類が分かりません。");
-    return std::nullopt;
+    request.failure = Failure("kind", "計算の種類が分かりません。");
+    return request;
   }
   const std::string_view date = as_of ? as_of : "";
-  if (date.empty()) {
-    request.as_of = TodayInJapan();
-  } else if (const std::optional<CivilDate> parsed = ParseIsoDate(date)) {
-    request.as_of = *parsed;
-  } else {
-    *failure =
+  const std::optional<CivilDate> parsed =
+      date.empty() ? std::optional(TodayInJapan()) : ParseIsoDate(date);
+  if (!parsed) {
+    request.failure =
         Failure("as-of", "基準日は年-月-日（例：2026-04-01）の実在する日付で入力してください。");
-    return std::nullopt;
+    return request;
   }
+  request.as_of = *parsed;
   return request;
 }
 
@@ -79,15 +80,14 @@ void Bases(JsonWriter& json, const CalculatorWorkings& workings) {
 }
 
 const char* Calculate(const char* kind, const char* amount_text, const char* as_of) {
-  const char* failure = nullptr;
-  const std::optional<Request> request = Read(kind, as_of, &failure);
-  if (!request) return failure;
+  const Request request = Read(kind, as_of);
+  if (request.failure != nullptr) return request.failure;
   const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
   if (!parsed.amount) return Failure("amount", DescribeInJapanese(parsed.error));
-  const Calculator& calculator = *request->calculator;
+  const Calculator& calculator = *request.calculator;
   const Money amount = *parsed.amount;
-  const CalculatorOutputs outputs = calculator.compute(amount, request->as_of);
-  const CalculatorWorkings workings = calculator.explain(amount, request->as_of);
+  const CalculatorOutputs outputs = calculator.compute(amount, request.as_of);
+  const CalculatorWorkings workings = calculator.explain(amount, request.as_of);
 
   JsonWriter json;
   json.BeginObject().Key("ok").Bool(true).Member("kind", calculator.name);
@@ -95,7 +95,7 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   json.Key("amount").BeginObject();
   AmountMembers(json, amount);
   json.EndObject();
-  json.Member("asOf", IsoDate(request->as_of)).Member("asOfText", JapaneseDate(request->as_of));
+  json.Member("asOf", IsoDate(request.as_of)).Member("asOfText", JapaneseDate(request.as_of));
   Bases(json, workings);
   json.Key("values").BeginArray();
   for (std::size_t i = 0; i < outputs.count; ++i) {
@@ -103,7 +103,7 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
     AmountMembers(json, outputs.values[i]);
     json.Member("working", i < workings.count() ? workings.Text(i) : std::string());
     if (calculator.taxed) {
-      const TaxedAmount taxed = WithConsumptionTax(outputs.values[i], request->as_of);
+      const TaxedAmount taxed = WithConsumptionTax(outputs.values[i], request.as_of);
       json.Key("tax").BeginObject().Member("rate", RateText(taxed.rate));
       json.Member("shown", YenText(taxed.shown)).Member("tax", YenText(taxed.tax));
       json.Key("included").BeginObject();
@@ -121,9 +121,8 @@ constexpr int64_t kMaxTableRows = 10'000;
 
 const char* Table(const char* kind, const char* from_text, const char* to_text,
                   const char* step_text, const char* as_of, bool csv) {
-  const char* failure = nullptr;
-  const std::optional<Request> request = Read(kind, as_of, &failure);
-  if (!request) return failure;
+  const Request request = Read(kind, as_of);
+  if (request.failure != nullptr) return request.failure;
   const std::pair<const char*, const char*> fields[] = {
       {"from", from_text}, {"to", to_text}, {"step", step_text}};
   Money bounds[3];
@@ -138,31 +137,15 @@ const char* Table(const char* kind, const char* from_text, const char* to_text,
   if ((to - from).raw() / step.raw() + 1 > kMaxTableRows) {
     return Failure("step", "行数が多すぎます。10,000行までになるよう刻みを大きくしてください。");
   }
-  const Calculator& calculator = *request->calculator;
+  const Calculator& calculator = *request.calculator;
   // The same columns as ranvelo-calc --tax writes: the amount, each value and, for taxed fees,
-  // its amount with consumption tax.
+  // its amount with consumption tax; for the page tab-separated and grouped.
   std::string text;
   if (csv) text += kUtf8Bom;
-  const RowWriter rows({.csv = csv, .tax = true, .explain = false}, request->as_of);
+  const RowWriter rows({.csv = csv, .tax = true, .explain = false, .grouped = !csv}, request.as_of);
   rows.Header(calculator, text);
-  for (Money amount = from; amount <= to; amount = amount + step) {
-    if (csv) {
-      rows.Row(calculator, amount, text);
-      continue;
-    }
-    // For the page: grouped, tab-separated.
-    const CalculatorOutputs outputs = calculator.compute(amount, request->as_of);
-    AppendGrouped(amount, text);
-    for (std::size_t i = 0; i < outputs.count; ++i) {
-      text += '\t';
-      AppendGrouped(outputs.values[i], text);
-      if (calculator.taxed) {
-        text += '\t';
-        AppendGrouped(WithConsumptionTax(outputs.values[i], request->as_of).included, text);
-      }
-    }
-    text += '\n';
-  }
+  for (Money amount = from; amount <= to; amount = amount + step)
+    rows.Row(calculator, amount, text);
   JsonWriter json;
   json.BeginObject().Key("ok").Bool(true).Member("text", text).EndObject();
   return Give(json.text());

@@ -67,6 +67,14 @@ async function open(hash = '') {
   await page.waitForSelector('body[data-ready="true"]');
 }
 
+// Fills in the quick table's range and presses its button.
+async function makeTable(from, to, step) {
+  await page.fill('#table-from', from);
+  await page.fill('#table-to', to);
+  await page.fill('#table-step', step);
+  await page.click('#make-table');
+}
+
 // Presses a print button and prints what the page then chose to print to PDF, as the print
 // dialog would: the PDF's page size and its text.
 async function printThrough(button) {
@@ -207,10 +215,7 @@ describe('the page', () => {
 
   it('builds a quick table of 10,000 rows and saves the CSV ranvelo-calc writes', async () => {
     await open('#kind=bar-centre&amount=1&as-of=2025-10-01');
-    await page.fill('#table-from', '10,000');
-    await page.fill('#table-to', '1億');
-    await page.fill('#table-step', '1万');
-    await page.click('#make-table');
+    await makeTable('10,000', '1億', '1万');
     await page.waitForSelector('.quick');
     assert.equal(await page.locator('.quick-body [role="row"]').count(), 10000);
     assert.equal(await page.getAttribute('.quick', 'aria-rowcount'), '10001');
@@ -225,8 +230,7 @@ describe('the page', () => {
     assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
     assert.equal(bytes.toString('utf8'), expected);
     // Too many rows are refused, beside the field to change.
-    await page.fill('#table-step', '9,999');
-    await page.click('#make-table');
+    await makeTable('10,000', '1億', '9,999');
     assert.match(await page.textContent('#table-step-error'), /10,000行まで/);
   });
 
@@ -245,10 +249,7 @@ describe('the page', () => {
 
   it('prints the whole quick table, rows out of view too, and not the statement', async () => {
     await open('#kind=stamp&amount=1&as-of=2026-01-01');
-    await page.fill('#table-from', '10,000');
-    await page.fill('#table-to', '3,000,000');
-    await page.fill('#table-step', '10,000');
-    await page.click('#make-table');
+    await makeTable('10,000', '3,000,000', '10,000');
     const { info, text } = await printThrough('print-table');
     assert.match(info, /Page size:\s+841\.\d+ x 59\d\.\d+ pts/);  // A4 turned sideways
     assert.ok(text.includes('早見表：貼用印紙額'), text);
@@ -259,10 +260,8 @@ describe('the page', () => {
 
   it('has no serious or critical accessibility violation', async () => {
     await open('#kind=litigation&amount=1234567&as-of=2026-01-01');
-    await page.fill('#table-to', '3,000,000');
-    await page.click('#make-table');
-    await page.fill('#table-step', 'x');
-    await page.click('#make-table');  // with an error shown too
+    await makeTable('1,000,000', '3,000,000', '1,000,000');
+    await makeTable('1,000,000', '3,000,000', 'x');  // with an error shown too
     await page.evaluate(axeSource);
     const results = await page.evaluate(() => window.axe.run(document));
     const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
