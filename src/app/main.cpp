@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
   FontConfigPreload fontConfig;
   RanveloApplication app(argc, argv);
   fontConfig.wait();
-  app.installJapaneseTranslations();
-  app.setFont(DefaultJapaneseFont(QApplication::font()));
+  app.setUpJapanese();
   app.setWindowIcon(QIcon(LoadPicture(Picture::kProgram)));
   QtDialogs dialogs;
   app.setDialogs(&dialogs);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "ui/dialogs.h"
+#include "ui/fonts.h"
 
 RanveloApplication::RanveloApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromLatin1(kApplicationTitle));
@@ -31,7 +32,8 @@ void RanveloApplication::showError(const QString& message) {
   }
 }
 
-void RanveloApplication::installJapaneseTranslations() {
+void RanveloApplication::setUpJapanese() {
+  setFont(DefaultJapaneseFont(font()));
   auto* translator = new QTranslator(this);
   if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -15,8 +15,9 @@ public:
   void setDialogs(Dialogs* dialogs) { m_dialogs = dialogs; }
   bool notify(QObject* receiver, QEvent* event) override;
 
-  // Loads Qt's own Japanese translations, so that standard dialogs speak Japanese.
-  void installJapaneseTranslations();
+  // Loads Qt's own Japanese translations, so that standard dialogs speak Japanese, and makes
+  // the proportional Japanese face every widget's default.
+  void setUpJapanese();
 
 private:
   void showError(const QString& message);

@@ -8,28 +8,62 @@
 
 namespace {
 
-// The first of the candidates that is installed. Asking Qt for a missing family by name makes
-// it and fontconfig search for substitutes, which costs more start-up time than building the
-// window; so the family is settled once against the list of installed families, and fonts
-// are then made from its name alone.
-QString InstalledFamily(const QStringList& candidates) {
+// Every name fontconfig knows the installed font called `family` by: a font carries its
+// family name in several languages ("IPAPGothic" and "IPA Pゴシック"), and Qt lists it by the
+// one of the desktop's language. Empty when no such font is installed.
+QStringList NamesOfInstalledFont(const QString& family) {
+  QStringList names;
+  const QByteArray utf8 = family.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  if (pattern != nullptr && objects != nullptr &&
+      FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.constData()))) {
+    if (FcFontSet* fonts = FcFontList(nullptr, pattern, objects)) {
+      for (int f = 0; f < fonts->nfont; ++f) {
+        FcChar8* name = nullptr;
+        for (int n = 0; FcPatternGetString(fonts->fonts[f], FC_FAMILY, n, &name) == FcResultMatch;
+             ++n) {
+          names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+        }
+      }
+      FcFontSetDestroy(fonts);
+    }
+  }
+  if (objects != nullptr) FcObjectSetDestroy(objects);
+  if (pattern != nullptr) FcPatternDestroy(pattern);
+  return names;
+}
+
+}  // namespace
+
+QString InstalledJapaneseFamily(const QStringList& candidates) {
+  // Asking Qt for a missing family by name makes it and fontconfig search for substitutes,
+  // which costs more start-up time than building the window; so the family is settled once
+  // against the installed fonts, under whichever name Qt lists it, and fonts are then made
+  // from that name alone. Matching Qt's list by the candidate's name only would fail on a
+  // desktop in another language, and the substitute fontconfig picks is the fixed-pitch face.
   const QStringList installed = QFontDatabase::families();
   for (const QString& family : candidates) {
     if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    for (const QString& name : NamesOfInstalledFont(family)) {
+      if (installed.contains(name, Qt::CaseInsensitive)) return name;
+    }
   }
   return candidates.last();
 }
 
+namespace {
+
 const QString& ProportionalFamily() {
   static const QString family =
-      InstalledFamily({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+      InstalledJapaneseFamily({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                        QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
   return family;
 }
 
 const QString& FixedFamily() {
   static const QString family =
-      InstalledFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
+      InstalledJapaneseFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
                        QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
   return family;
 }

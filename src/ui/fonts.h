@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 #include <thread>
 
 // The windows are designed for "ＭＳ Ｐゴシック" and "ＭＳ ゴシック". Where those are not
@@ -8,6 +9,11 @@
 // same pixel height, never to a font without Japanese glyphs.
 QFont ProportionalJapaneseFont(int pixelSize);
 QFont FixedJapaneseFont(int pixelSize);
+
+// The first of `candidates` that is installed, by the name Qt lists it under in the desktop's
+// language (which may differ from the candidate's own: "IPAPGothic" is "IPA Pゴシック" on a
+// Japanese desktop); the last candidate when none is.
+QString InstalledJapaneseFamily(const QStringList& candidates);
 
 // The platform's default font in the proportional Japanese family, at the platform's size: the
 // font of the standard dialogs and the one every widget starts with before it gets its own.

@@ -91,6 +91,7 @@ public:
   int main(int argc, char** argv) {         \
     PrivateHome home;                       \
     RanveloApplication app(argc, argv);     \
+    app.setUpJapanese();                    \
     app.setQuitOnLastWindowClosed(false);   \
     ModalWatchdog watchdog;                 \
     TestClass test;                         \

@@ -26,7 +26,9 @@
 #include "ui/fonts.h"
 #include "ui/help.h"
 #include "ui/pictures.h"
+#include "ui/statement_window.h"
 #include "ui/window_print.h"
+#include "window_faces.h"
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -298,6 +300,11 @@ private slots:
     const QFont dialogs = DefaultJapaneseFont(QFont(QStringLiteral("Sans Serif"), 9));
     QCOMPARE(dialogs.pointSize(), 9);
     QVERIFY(QFontMetrics(dialogs).inFontUcs4(U'訴'));
+  }
+
+  void everyControlIsInTheProportionalFace() {
+    // The notes and the statement's text are in the fixed-pitch face.
+    CheckProportionalFaceAndNoOverlap(m_form, {QStringLiteral("memo1")});
   }
 
   void picturesAndTooltips() {

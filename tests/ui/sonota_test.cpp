@@ -12,6 +12,7 @@
 
 #include "form_harness.h"
 #include "ui/NValEdit.h"
+#include "window_faces.h"
 
 namespace {
 
@@ -215,6 +216,10 @@ private slots:
     }
     QCOMPARE(w->NValEdit11->accessibleName(),
              QStringLiteral("第一東京弁護士会 成約手数料（合計）"));
+  }
+
+  void everyControlIsInTheProportionalFace() {
+    CheckProportionalFaceAndNoOverlap(Open());
   }
 
   void theFeeLabelsKeepTheirDesignedWidth() {
