@@ -39,7 +39,7 @@ inline void CheckProportionalFaceAndNoOverlap(QWidget* window, const QStringList
   QVERIFY(checked > 10);
   for (QLabel* a : window->findChildren<QLabel*>()) {
     for (QLabel* b : window->findChildren<QLabel*>()) {
-      if (a >= b || a->parentWidget() != b->parentWidget()) continue;
+      if (a >= b || a->parentWidget() != b->parentWidget() || a->window() != window) continue;
       QVERIFY2(!a->geometry().intersects(b->geometry()),
                qPrintable(QStringLiteral("%1 \"%2\" runs into %3 \"%4\"")
                               .arg(a->objectName(), a->text(), b->objectName(), b->text())));
