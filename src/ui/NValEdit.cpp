@@ -33,6 +33,17 @@ TNValEdit::TNValEdit(QWidget* parent)
   setReadOnly(false);
   // Whoever changes the text (QLineEdit's own slots, assistive technology), the value follows.
   connect(this, &QLineEdit::textChanged, this, &TNValEdit::textChangedOutside);
+  connect(qApp, &QApplication::focusChanged, this, &TNValEdit::focusMovedElsewhere);
+  refresh();
+}
+
+void TNValEdit::focusMovedElsewhere(QWidget*, QWidget* now) {
+  // Away in another window or a popup, the field expected the focus back. When the user comes
+  // back to its own window by clicking another control (the window manager may give the focus
+  // straight to it), the field has left after all: its entry ends as on any focus-out.
+  if (!m_away || now == nullptr || now == this || now->window() != window()) return;
+  m_away = false;
+  m_entry.focusOut();
   refresh();
 }
 

@@ -93,6 +93,7 @@ private:
   // Shows the entry's text, the caret after its last character.
   void refresh();
   void textChangedOutside(const QString& text);
+  void focusMovedElsewhere(QWidget* old, QWidget* now);
   // Narrows the font horizontally where the text would not fit, so that no digit is hidden.
   void fitText();
   // Sets a value from outside, remembering the text for undo.

@@ -320,6 +320,32 @@ private slots:
     QCOMPARE(m_first->text(), QString("100"));
   }
 
+  void comingBackThroughAnotherFieldEndsTheEntry() {
+    // Focus leaves for another window; the user returns by clicking the second field (no
+    // window manager hands the focus back to the first), then clicks the first again.
+    m_second->setFixDecimal(-1);
+    m_first->setValue(700);
+    m_second->setFocus(Qt::MouseFocusReason);
+    m_first->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(m_first, "12");
+    QCOMPARE(m_first->text(), QString("70,012"));
+    QWidget other;
+    auto* otherField = new TNValEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    otherField->setFocus(Qt::MouseFocusReason);
+    m_second->setFocus(Qt::MouseFocusReason);  // the click that brings the window back
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(m_second->hasFocus());
+    QTest::keyClicks(m_second, "4.");
+    m_first->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(m_second->text(), QString("4"));  // its point ended with the entry
+    QTest::keyClick(m_first, Qt::Key_Escape);
+    QCOMPARE(m_first->text(), QString("70,012"));  // the value at this entry, not at the first
+  }
+
   // --- A refused or ignored key changes nothing, the selection included. ---
 
   void refusedAndIgnoredKeysKeepTheSelection_data() {
