@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -46,13 +47,38 @@ void PrintUsage(std::FILE* to) {
   }
 }
 
+// Says why the output could not be written, and gives the exit status for it. A reader that
+// stopped reading (`| head`) has what it wanted: no message for it.
+int OutputFailed(int error, std::FILE* err) {
+  if (error != EPIPE) {
+    std::fprintf(err, "ranvelo-calc: cannot write the output: %s\n", std::strerror(error));
+  }
+  return kExitOutputFailed;
+}
+
+// The exit status of a command that wrote only `out`, once it is flushed.
+int Finished(std::FILE* out, std::FILE* err) {
+  errno = 0;
+  if (std::fflush(out) != 0 || std::ferror(out)) return OutputFailed(errno != 0 ? errno : EIO, err);
+  return kExitOk;
+}
+
 // Writes the rows to a file, a line at a time.
 class Writer {
 public:
   Writer(std::FILE* out, RowWriter::Options options, CivilDate as_of)
       : m_out(out), m_rows(options, as_of) {
-    if (options.csv) std::fwrite(kUtf8Bom.data(), 1, kUtf8Bom.size(), m_out);
+    if (options.csv) Write(kUtf8Bom);
     m_line.reserve(4096);
+  }
+
+  // The errno of the first write that failed (a full disk, a file-size limit, a closed pipe),
+  // or 0. Once one failed, nothing more is written.
+  int failure() const { return m_failure; }
+  // Writes what the stream still buffers; false when that failed.
+  bool Finish() {
+    if (m_failure == 0 && std::fflush(m_out) != 0) m_failure = errno != 0 ? errno : EIO;
+    return m_failure == 0;
   }
 
   void Header(const Calculator& calculator) {
@@ -74,11 +100,19 @@ public:
 
 private:
   void Flush() {
-    std::fwrite(m_line.data(), 1, m_line.size(), m_out);
+    Write(m_line);
     m_line.clear();
+  }
+  void Write(std::string_view bytes) {
+    if (m_failure != 0) return;
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_out) != bytes.size()) {
+      m_failure = errno != 0 ? errno : EIO;
+    }
   }
 
   std::FILE* m_out;
+  int m_failure = 0;
   RowWriter m_rows;
   std::string m_line;  // kept, with its room, from row to row
 };
@@ -146,6 +180,7 @@ bool ComputeStream(const Calculator& calculator, Writer& writer, std::FILE* in, 
       if (take < std::size_t(stop - p)) truncated = true;
       if (!newline) break;
       finish_line();
+      if (writer.failure() != 0) return all_good;
       p = newline + 1;
     }
   }
@@ -166,11 +201,11 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
       PrintUsage(out);
-      return kExitOk;
+      return Finished(out, err);
     }
     if (arg == "--version") {
       std::fputs("ranvelo-calc " RANVELO_VERSION "\n", out);
-      return kExitOk;
+      return Finished(out, err);
     }
     if (arg == "--no-header") {
       header = false;
@@ -219,11 +254,11 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   if (amounts.empty()) {
     all_good = ComputeStream(*calculator, writer, in, err);
   } else {
-    for (std::size_t i = 0; i < amounts.size(); ++i) {
+    for (std::size_t i = 0; i < amounts.size() && writer.failure() == 0; ++i) {
       all_good &= Compute(*calculator, writer, amounts[i], Origin{"argument", i + 1}, false, err);
     }
   }
-  std::fflush(out);
+  if (!writer.Finish()) return OutputFailed(writer.failure(), err);
   return all_good ? kExitOk : kExitBadAmount;
 }
 

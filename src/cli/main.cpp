@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -5,6 +6,9 @@
 #include "cli/batch.h"
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails and is reported, instead of the signal ending the
+  // program without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   // Large batches are written in big blocks rather than a line at a time.
   static char out_buffer[1 << 16];

@@ -48,6 +48,15 @@ protected:
     return CalcRun{WEXITSTATUS(raw), ReadFile(m_dir / "out"), ReadFile(m_dir / "err")};
   }
 
+  // Runs a shell command line in which $CALC is ranvelo-calc and $DIR the test's folder.
+  CalcRun Shell(const std::string& line) {
+    const std::string command = "CALC='" + std::string(RANVELO_CALC) + "' DIR='" + m_dir.string() +
+                                "' sh -c '" + line + "' 2> '" + (m_dir / "err").string() + "'";
+    const int raw = std::system(command.c_str());
+    return CalcRun{WEXITSTATUS(raw), std::string(), ReadFile(m_dir / "err")};
+  }
+  std::filesystem::path dir() const { return m_dir; }
+
 private:
   std::filesystem::path m_dir;
 };
@@ -230,6 +239,40 @@ TEST_F(CalcTest, ExplainAddsTheWorkingOnOneLine) {
   EXPECT_NE(csv.out.find(",\"公証人手数料令"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find("【契約書作成手数料】計算：13,000 = 13,000円"), std::string::npos)
       << csv.out;
+}
+
+// Output that could not be written is never reported as success.
+TEST_F(CalcTest, AWriteThatFailsIsReportedAndExitsNonZero) {
+  struct Case {
+    const char* name;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"a few rows into a full device", "$CALC stamp 1234567 > /dev/full"},
+      {"a large batch into a full device", "seq 100000 | $CALC stamp > /dev/full"},
+      {"the version into a full device", "$CALC --version > /dev/full"},
+      // 16 blocks of 512 bytes: the batch's first rows fit, the rest do not.
+      {"a batch past a file-size limit", "ulimit -f 16; seq 100000 | $CALC stamp > \"$DIR/out\""},
+  };
+  for (const Case& c : cases) {
+    const CalcRun run = Shell(c.line);
+    EXPECT_EQ(run.status, 3) << c.name;
+    EXPECT_NE(run.err.find("cannot write the output"), std::string::npos) << c.name << run.err;
+  }
+  // What did fit under the limit is whole rows; nothing claims the batch was written.
+  const std::string out = ReadFile(dir() / "out");
+  EXPECT_LE(out.size(), 16u * 512u);
+  EXPECT_GT(out.size(), 0u);
+}
+
+TEST_F(CalcTest, AReaderThatStopsEndsTheBatchQuietly) {
+  // Whether the pipe's end raises SIGPIPE or returns EPIPE (signal ignored), nothing is said.
+  Shell("seq 1000000 > \"$DIR/in\"");
+  for (const char* line : {"$CALC stamp < \"$DIR/in\" | head -n 2 > /dev/null",
+                           "trap \"\" PIPE; $CALC stamp < \"$DIR/in\" | head -n 2 > /dev/null"}) {
+    const CalcRun run = Shell(line);
+    EXPECT_EQ(run.err, "") << line;
+  }
 }
 
 TEST_F(CalcTest, VersionIsTheProjects) {
