@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
   app.setDialogs(&dialogs);
   HelpSystem help(QStringList{});
   const QString dir = QFileInfo(QString::fromLocal8Bit(argv[1])).absolutePath();
-  AppContext context{dialogs, help, QString(), dir + QStringLiteral("/ranvelo-bench"),
-                     nullptr, {},   nullptr};
+  AppContext context(dialogs, help, QString(), dir + QStringLiteral("/ranvelo-bench"));
   TForm1 form(context);
   form.show();
   app.processEvents();

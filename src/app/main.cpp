@@ -57,8 +57,7 @@ int main(int argc, char** argv) {
   QtDialogs dialogs;
   app.setDialogs(&dialogs);
   HelpSystem help(HelpFolders());
-  AppContext context{dialogs, help, AboutText(), QCoreApplication::applicationFilePath(),
-                     nullptr, {},   nullptr};
+  AppContext context(dialogs, help, AboutText(), QCoreApplication::applicationFilePath());
   TForm1 form(context);
   form.show();
   return app.exec();

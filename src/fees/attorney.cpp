@@ -191,10 +191,10 @@ CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
     case AttorneyCase::kWill: {
       // One fee, in the success fee's standard column; the other five are 0.
       const CalculatorWorkings::LineId one = out.Line("遺言執行は一つの報酬のみ");
-      for (int i = 0; i < 4; ++i) out.Add({basis, one}, WorkingRounding::kNone, Money(), "0");
+      for (int i = 0; i < 4; ++i) out.AddNotApplicable({basis, one});
       const FeePart will{&WillExecution, "遺言執行の報酬", std::nullopt};
       AddStandard(will, a, StandardLines(will, a, basis, nullptr, out), out);
-      out.Add({basis, one}, WorkingRounding::kNone, Money(), "0");
+      out.AddNotApplicable({basis, one});
       return out;
     }
   }

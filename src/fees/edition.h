@@ -22,6 +22,8 @@ std::string JapaneseDate(CivilDate date);  // 2025年10月1日
 
 // Today in Japan (UTC+9, which has no summer time), the reference date when none is chosen.
 CivilDate TodayInJapan();
+// The time of day in Japan, "14:05:12": the statement's times, in the zone of its dates.
+std::string TimeOfDayInJapan();
 
 // One edition of a schedule: from when it applies (until the next one does) and what it rests
 // on. A reference date before a schedule's first edition uses that edition.

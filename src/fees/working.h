@@ -93,7 +93,26 @@ public:
     ++m_count;
   }
 
+  // Adds the next value as one the calculator does not fill (0, formula "0"): a field of the
+  // window that this calculation leaves without meaning.
+  void AddNotApplicable(std::initializer_list<LineId> lines) {
+    Add(lines, WorkingRounding::kNone, Money(), "0");
+    m_items[m_count - 1].applies = false;
+  }
+
   std::size_t count() const { return m_count; }
+  bool applies(std::size_t i) const { return m_items[i].applies; }
+  // The lines of value i, by id, and the text of a line.
+  std::span<const LineId> lines(std::size_t i) const {
+    return std::span(m_items[i].lines.data(), m_items[i].line_count);
+  }
+  std::string_view line(LineId id) const { return View(m_lines[id]); }
+  // "計算：formula = value円" with the rounding in words, as Text ends.
+  std::string FormulaText(std::size_t i) const {
+    std::string out;
+    AppendFormula(i, out);
+    return out;
+  }
   Money value(std::size_t i) const { return m_items[i].value; }
   WorkingRounding rounding(std::size_t i) const { return m_items[i].rounding; }
   // Grouped numbers, + − × ÷, parentheses and % (a rate in hundredths).
@@ -120,6 +139,7 @@ private:
     Piece formula;
     WorkingRounding rounding = WorkingRounding::kNone;
     Money value;
+    bool applies = true;
   };
 
   template <class... Parts>

@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "text/text.h"
+
 namespace ranvelo {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";  // the settings file's own line end
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view s) {
   const auto space = [](char c) { return c == ' ' || c == '\t'; };

@@ -93,13 +93,27 @@ void RowWriter::AppendText(std::string_view text, std::string& out) const {
     // Each tab or line end becomes a space.
     for (char c : text) out += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
   } else {
-    out += '"';
-    for (char c : text) {
-      if (c == '"') out += '"';
-      out += c;
-    }
-    out += '"';
+    AppendQuotedCsvField(text, out);
   }
+}
+
+void AppendQuotedCsvField(std::string_view text, std::string& out) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+std::string CsvField(std::string_view text) {
+  std::string out;
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out = text;
+  } else {
+    AppendQuotedCsvField(text, out);
+  }
+  return out;
 }
 
 }  // namespace ranvelo

@@ -6,10 +6,10 @@
 #include "fees/calculators.h"
 #include "fees/edition.h"
 #include "money/money.h"
+#include "text/text.h"
 
 namespace ranvelo {
 
-inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // The rows of a table of one calculator: the amount, then its values as plain decimals.
 // Tab-separated for scripts (LF, no quoting: a tab or line break in a text becomes a space), or
@@ -43,5 +43,10 @@ private:
   Options m_options;
   CivilDate m_as_of;
 };
+
+// A CSV field as RFC 4180 writes it: in quotes, each quote doubled; appended to `out`.
+void AppendQuotedCsvField(std::string_view text, std::string& out);
+// The text as one CSV field: as it is, or quoted when it holds a comma, quote or line end.
+std::string CsvField(std::string_view text);
 
 }  // namespace ranvelo

@@ -9,6 +9,9 @@ namespace ranvelo {
 // The text rules every reader of the core shares: one strict UTF-8 decoder, one folding of
 // full-width forms, one notion of blank.
 
+// The byte-order mark with which Windows' programs begin UTF-8 text.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 // Length of the valid UTF-8 sequence at s[i], or 0 when it is none: overlong forms ("1" as
 // C0 B1), surrogates and code points beyond U+10FFFF are not valid.
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i);

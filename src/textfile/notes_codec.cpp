@@ -13,7 +13,6 @@
 namespace ranvelo {
 namespace {
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // An iconv conversion descriptor, closed when it goes out of scope.

@@ -55,11 +55,26 @@ void TIniGT::Loaded() {
   m_path = QDir(folder).filePath(name);
 }
 
-int TIniGT::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+std::optional<std::string> TIniGT::Read(const QString& section, const QString& key) const {
   const ranvelo::FileContent file = ReadSettings(m_path);
-  if (!file.status) return defaultValue;
-  const ranvelo::IniDocument ini(file.bytes);
-  const auto text = ini.Get(section.toStdString(), key.toStdString());
+  if (!file.status) return std::nullopt;
+  return ranvelo::IniDocument(file.bytes).Get(section.toStdString(), key.toStdString());
+}
+
+QString TIniGT::ReadString(const QString& section, const QString& key,
+                           const QString& defaultValue) const {
+  const auto text = Read(section, key);
+  return text ? QString::fromStdString(*text) : defaultValue;
+}
+
+void TIniGT::WriteString(const QString& section, const QString& key, const QString& value) {
+  QString line = value;
+  line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  Write(section, key, line.toStdString());
+}
+
+int TIniGT::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+  const auto text = Read(section, key);
   if (!text) return defaultValue;
   const auto value = ranvelo::ParseIniInteger(*text);
   if (!value || *value > std::numeric_limits<int>::max() ||
@@ -70,6 +85,10 @@ int TIniGT::ReadInteger(const QString& section, const QString& key, int defaultV
 }
 
 void TIniGT::WriteInteger(const QString& section, const QString& key, int value) {
+  Write(section, key, std::to_string(value));
+}
+
+void TIniGT::Write(const QString& section, const QString& key, const std::string& value) {
   // A file that exists but cannot be read (no permission, not a regular file, too large) is
   // not written either: rewriting it from nothing would lose what it holds.
   const ranvelo::FileContent file = ReadSettings(m_path);
@@ -77,7 +96,7 @@ void TIniGT::WriteInteger(const QString& section, const QString& key, int value)
     throw std::runtime_error("the settings file cannot be read");
   }
   ranvelo::IniDocument ini(file.bytes);
-  ini.Set(section.toStdString(), key.toStdString(), std::to_string(value));
+  ini.Set(section.toStdString(), key.toStdString(), value);
   const std::string out = ini.Bytes();
   QDir().mkpath(QFileInfo(m_path).absolutePath());
   SaveFileAtomically(m_path, QByteArray(out.data(), static_cast<qsizetype>(out.size())));

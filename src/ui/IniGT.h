@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 // Where a settings file named without a folder lies.
 enum TDefaultDir {
@@ -8,9 +10,6 @@ enum TDefaultDir {
   ddWindows,      // the system's settings folder
   ddNone,         // the name as it is
 };
-
-// How text values are quoted; the program stores only whole numbers, which it does not touch.
-enum TFence { fnNone, fnSingleQuote, fnDoubleQuote };
 
 // The settings component: settles the settings file's name and folder, and reads and writes
 // whole numbers in it by section and key.
@@ -21,7 +20,6 @@ public:
 
   TDefaultDir DefaultDir = ddApplication;
   QString FileName;  // empty: made from the executable's name
-  TFence Fence = fnNone;
 
   // Settles the file's path from the settings above; the file is not opened here.
   void Loaded();
@@ -34,8 +32,16 @@ public:
   // Throws std::runtime_error when it fails, and without writing when the file exists but
   // cannot be read.
   void WriteInteger(const QString& section, const QString& key, int value);
+  // A line of text (UTF-8 in the file), or `defaultValue` as above. Line ends written become
+  // spaces, since a value is one line.
+  QString ReadString(const QString& section, const QString& key,
+                     const QString& defaultValue) const;
+  void WriteString(const QString& section, const QString& key, const QString& value);
 
 private:
+  std::optional<std::string> Read(const QString& section, const QString& key) const;
+  void Write(const QString& section, const QString& key, const std::string& value);
+
   QString m_executablePath;
   QString m_path;
 };

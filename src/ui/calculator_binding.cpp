@@ -47,12 +47,18 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
     QString text = QString::fromStdString(workings.Text(i));
     if (m_calculator.taxed) {
       const ranvelo::TaxedAmount taxed = ranvelo::WithConsumptionTax(values.values[i], as_of);
-      text += QStringLiteral("\n税込：%1（消費税 %2 を加算、1円未満切捨て）")
-                  .arg(QString::fromStdString(ranvelo::YenText(taxed.included)),
-                       QString::fromStdString(ranvelo::RateText(taxed.rate)));
+      text += taxed.rate.num == 0
+                  ? QStringLiteral("\n消費税の施行前のため消費税なし")
+                  : QStringLiteral("\n税込：%1（消費税 %2 を加算、1円未満切捨て）")
+                        .arg(QString::fromStdString(ranvelo::YenText(taxed.included)),
+                             QString::fromStdString(ranvelo::RateText(taxed.rate)));
     }
     text += QStringLiteral("\n基準日：%1").arg(date);
     m_outputs[i]->setWorking(text);
   }
-  m_log->record({std::string(), m_id, amount, as_of, values, workings});
+  ranvelo::StatementEntry entry{std::string(), m_id, amount, as_of, values, workings};
+  for (std::size_t i = 0; i < values.count && i < m_outputs.size(); ++i) {
+    entry.shown[i] = m_outputs[i]->text().trimmed().toStdString();
+  }
+  m_log->record(std::move(entry));
 }

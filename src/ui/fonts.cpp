@@ -97,6 +97,14 @@ QFont FixedJapaneseFont(int pixelSize) {
   return font;
 }
 
+QFont FixedJapanesePrintFont(qreal points) {
+  QFont font;
+  SetJapaneseFamily(font, FixedFamily());
+  font.setFixedPitch(true);
+  font.setPointSizeF(points);
+  return font;
+}
+
 QFont DefaultJapaneseFont(const QFont& platformDefault) {
   QFont font = platformDefault;
   SetJapaneseFamily(font, ProportionalFamily());

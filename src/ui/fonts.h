@@ -9,6 +9,8 @@
 // same pixel height, never to a font without Japanese glyphs.
 QFont ProportionalJapaneseFont(int pixelSize);
 QFont FixedJapaneseFont(int pixelSize);
+// The fixed-pitch face for print, sized in points: pixels would be the printer's dots.
+QFont FixedJapanesePrintFont(qreal points);
 
 // The first of `candidates` that is installed, by the name Qt lists it under in the desktop's
 // language (which may differ from the candidate's own: "IPAPGothic" is "IPA Pゴシック" on a

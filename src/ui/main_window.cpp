@@ -37,7 +37,8 @@ constexpr int kDefaultPosition = 80;
 TForm1::TForm1(AppContext& context, QWidget* parent)
     : QWidget(parent), IniGT1(context.executablePath), m_context(context) {
   setObjectName(QStringLiteral("TForm1"));
-  setWindowTitle(QStringLiteral("Ranvelo　v" RANVELO_VERSION_SHORT));
+  ShowReferenceDateInTitle(this, context.referenceDate(),
+                           QStringLiteral("Ranvelo　v" RANVELO_VERSION_SHORT));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(ProportionalJapaneseFont(kWindowFontPixels));
@@ -194,7 +195,7 @@ void TForm1::bindCalculators() {
 }
 
 void TForm1::calculate(ranvelo::CalculatorId id) const {
-  m_calculators.at(static_cast<std::size_t>(id)).calculate(m_context.referenceDate());
+  m_calculators.at(static_cast<std::size_t>(id)).calculate(m_context.referenceDate().current());
 }
 
 void TForm1::nameForAssistiveTechnology() {

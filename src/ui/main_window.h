@@ -17,7 +17,7 @@ class NotesPane;
 class StatementWindow;
 class QSessionManager;
 class TNValEdit;
-struct AppContext;
+class AppContext;
 
 // The main window: the stamp fee and attorney fee calculators, the notes pane, and the
 // buttons for help, printing, the out-of-court window and the about box.

@@ -33,7 +33,7 @@ void WholeYenOutput(TNValEdit* f) {
 TForm2::TForm2(AppContext& context, QWidget* owner)
     : QWidget(owner, Qt::Window), m_context(context) {
   setObjectName(QStringLiteral("TForm2"));
-  setWindowTitle(QStringLiteral("裁判外手続"));
+  ShowReferenceDateInTitle(this, context.referenceDate(), QStringLiteral("裁判外手続"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // Closing an out-of-court window never ends the program.
@@ -195,7 +195,7 @@ void TForm2::BitBtn6Click() {
 void TForm2::calculate(ranvelo::CalculatorId id) const {
   // The window's calculators start at kConstruction.
   const auto first = static_cast<std::size_t>(ranvelo::CalculatorId::kConstruction);
-  m_calculators.at(static_cast<std::size_t>(id) - first).calculate(m_context.referenceDate());
+  m_calculators.at(static_cast<std::size_t>(id) - first).calculate(m_context.referenceDate().current());
 }
 
 void TForm2::BitBtn3Click() {

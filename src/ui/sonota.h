@@ -9,7 +9,7 @@
 
 class QPushButton;
 class TNValEdit;
-struct AppContext;
+class AppContext;
 
 // The out-of-court procedures window: the construction dispute board, the bar associations'
 // mediation and arbitration centres, the industrial property arbitration centre and notarial

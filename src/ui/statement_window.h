@@ -2,14 +2,18 @@
 
 #include <QWidget>
 
+#include "ui/IniGT.h"
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class StatementLog;
-struct AppContext;
+class AppContext;
 namespace ranvelo {
 struct StatementOptions;
 }
@@ -17,8 +21,10 @@ struct StatementOptions;
 // Ctrl+L in `window` asks for the statement window.
 void AddStatementShortcut(QWidget* window, StatementLog& log);
 
-// The statement (計算書): every calculation of the run, the reference date the windows
-// calculate by, and the statement printed (text PDF, A4, page numbers), copied or saved as CSV.
+// The statement (計算書): the calculations of the run that the user keeps, the reference date
+// the windows calculate by, and the statement printed (A4, page numbers), copied or saved as
+// CSV. A new calculation adds its own lines to the text; only the head is redone when the
+// addressee or subject changes, so a calculation costs the same however long the statement.
 class StatementWindow : public QWidget {
   Q_OBJECT
 
@@ -33,9 +39,14 @@ public:
   QDateEdit* referenceDate;
   QPushButton* today;
   QLabel* dateNote;
+  QLineEdit* issuer;
   QLineEdit* addressee;
   QLineEdit* subject;
   QCheckBox* withholding;
+  // The run's calculations, each with a check box: unchecked ones are left out.
+  QListWidget* entries;
+  QPushButton* newButton;
+  QPushButton* removeButton;
   QPlainTextEdit* view;
   QPushButton* printButton;
   QPushButton* copyButton;
@@ -44,13 +55,27 @@ public:
   void print();
   void copy();
   void saveCsv();
+  // Starts a new statement, after asking when it would lose calculations.
+  void startNew();
+  // Removes the calculations selected in the list.
+  void removeSelected();
 
 private:
-  // What the statement is made with: today, the addressee, the subject, withholding.
+  // What the statement is made with: today, the issuer, addressee, subject, withholding.
   ranvelo::StatementOptions options() const;
-  void refresh();
+  // The whole text and list made again.
+  void rebuild();
+  void showHead();
+  void addEntry(std::size_t index);
+  QString entryLabel(std::size_t index) const;
+  void entryChecked(QListWidgetItem* item);
+  void showReferenceDate();
   void chooseDate();
-  void useToday();
+  void storeIssuer();
 
   AppContext& m_context;
+  TIniGT m_settings;
+  int m_headLines = 0;       // lines of the view that hold the head
+  std::size_t m_listed = 0;  // calculations numbered in the view
+  bool m_rebuilding = false;
 };

@@ -1,12 +1,13 @@
 #include "ui/window_print.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
 #include <QWidget>
-#include <stdexcept>
 
 #include "ui/dialogs.h"
+#include "ui/print_job.h"
 
 namespace {
 // Window pixels are taken to be 1/96 inch on paper.
@@ -33,10 +34,9 @@ void PaintWindowImage(QWidget& window, QPainter& painter, int dpiX, int dpiY) {
 }
 
 void PrintWindowImage(QWidget& window, QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) throw std::runtime_error("印刷を開始できません。");
-  PaintWindowImage(window, painter, printer.logicalDpiX(), printer.logicalDpiY());
-  if (!painter.end()) throw std::runtime_error("印刷に失敗しました。");
+  PrintPages(printer, [&window](QPagedPaintDevice& device, QPainter& painter) {
+    PaintWindowImage(window, painter, device.logicalDpiX(), device.logicalDpiY());
+  });
 }
 
 void PrintAfterSetup(Dialogs& dialogs, QPrinter& printer, QWidget& window) {

@@ -16,32 +16,117 @@ StatementEntry Entry(CalculatorId id, const char* amount, CivilDate as_of) {
   return {"10:00:00", id, a, as_of, c.compute(a, as_of), c.explain(a, as_of)};
 }
 
-TEST(StatementTest, ListsEachCalculationWithTaxAndWithholdingWhereAsked) {
-  Statement s;
-  s.Add(Entry(CalculatorId::kLitigation, "1234567", {2026, 1, 1}));
-  s.Add(Entry(CalculatorId::kNotarial, "3000000", {2025, 9, 30}));
-  StatementOptions options{{2026, 1, 2}, "件", "先方", false};
-  const std::string text = s.Text(options);
-  EXPECT_NE(text.find("宛先：先方\n件名：件\n作成日：2026年1月2日"), std::string::npos) << text;
-  EXPECT_NE(text.find("1. 弁護士費用（訴訟事件）（10:00:00）"), std::string::npos) << text;
-  EXPECT_NE(text.find("着手金 標準額：98,765円（税込 108,641円）"), std::string::npos) << text;
-  EXPECT_NE(text.find("2. 公正証書作成手数料"), std::string::npos) << text;
-  EXPECT_NE(text.find("契約書作成手数料：11,000円\n"), std::string::npos) << text;  // untaxed
-  EXPECT_EQ(text.find("源泉徴収"), std::string::npos);
-  options.withholding = true;
-  EXPECT_NE(s.Text(options).find("（源泉徴収 10,083円）"), std::string::npos);  // 98,765 × 10.21 %
+std::size_t Count(const std::string& text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
-  const std::string csv = s.Csv(options);
-  EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF番号,時刻,計算,"));
-  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 6 + 2);
-  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\r'), 1 + 6 + 2);
-  EXPECT_NE(csv.find("1,10:00:00,弁護士費用（訴訟事件）,1234567,2026-01-01,着手金 標準額,98765,"
-                     "108641,10083,\""),
+class StatementTest : public testing::Test {
+protected:
+  void SetUp() override {
+    m_statement.Add(Entry(CalculatorId::kLitigation, "1234567", {2026, 1, 1}));
+    m_statement.Add(Entry(CalculatorId::kNotarial, "3000000", {2025, 9, 30}));
+    m_statement.Add(Entry(CalculatorId::kWill, "1000000", {2026, 1, 1}));
+  }
+  Statement m_statement;
+  StatementOptions m_options{{2026, 1, 2}, "件", "先方", false, "甲野法律事務所"};
+};
+
+TEST_F(StatementTest, TheHeadNamesIssuerAddresseeSubjectDateAndTimeZone) {
+  const std::string text = m_statement.Text(m_options);
+  EXPECT_TRUE(text.starts_with("計算書\n発行者：甲野法律事務所\n宛先：先方\n件名：件\n"
+                               "作成日：2026年1月2日（時刻は日本時間）\n"))
+      << text;
+  EXPECT_EQ(Statement::HeadText({{2026, 1, 2}, "", "", false}),
+            "計算書\n作成日：2026年1月2日（時刻は日本時間）\n");
+}
+
+TEST_F(StatementTest, ValuesReadAsTheFieldsShowThemWithTheExactValueInTheWorking) {
+  const std::string text = m_statement.Text(m_options);
+  // 98,765 × 70 % = 69,135.5: the field shows 69,136, the working the exact amount.
+  EXPECT_NE(text.find("着手金 －３０％：69,136円（税込 76,049円）\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("= 69,135.5円"), std::string::npos);
+  EXPECT_EQ(text.find("：69,135.5円"), std::string::npos);
+  EXPECT_NE(text.find("着手金 標準額：98,765円（税込 108,641円）"), std::string::npos);
+  EXPECT_NE(text.find("契約書作成手数料：11,000円\n"), std::string::npos);  // untaxed
+  // What the field showed is what the statement says, when the window passed it on.
+  StatementEntry e = Entry(CalculatorId::kIndustrial, "1000", {2026, 1, 1});
+  e.shown[0] = "47,620";
+  Statement one;
+  one.Add(e);
+  EXPECT_NE(one.Text(m_options).find("：47,620円"), std::string::npos);
+}
+
+TEST_F(StatementTest, EachBasisIsSaidOncePerCalculation) {
+  const std::string text = m_statement.EntryText(0, 1, m_options);
+  EXPECT_EQ(Count(text, "日本弁護士連合会 報酬等基準"), 1u) << text;
+  EXPECT_EQ(Count(text, "計算："), 6u);
+  // A shared step comes before the first value that rests on it, a value's own under it.
+  EXPECT_EQ(Count(text, "標準額の30%減"), 1u);
+  EXPECT_LT(text.find("標準額の30%減"), text.find("着手金 －３０％："));
+  EXPECT_LT(text.find("訴訟事件の報酬金："), text.find("成功報酬 －３０％："));
+  EXPECT_GT(text.find("訴訟事件の報酬金："), text.find("着手金 ＋３０％："));
+}
+
+TEST_F(StatementTest, ValuesTheCalculationDoesNotFillAreLeftOut) {
+  const std::string text = m_statement.EntryText(2, 3, m_options);
+  EXPECT_EQ(text.find("0円（税込 0円）"), std::string::npos) << text;
+  EXPECT_EQ(text.find("計算：0 = 0円"), std::string::npos);
+  EXPECT_NE(text.find("成功報酬 標準額：300,000円（税込 330,000円）"), std::string::npos);
+  EXPECT_EQ(Count(text, "計算："), 1u);
+}
+
+TEST_F(StatementTest, LeftOutCalculationsAreNeitherListedNorNumbered) {
+  m_statement.SetIncluded(0, false);
+  std::string text = m_statement.Text(m_options);
+  EXPECT_EQ(text.find("弁護士費用（訴訟事件）"), std::string::npos);
+  EXPECT_NE(text.find("\n1. 公正証書作成手数料（10:00:00）\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n2. 弁護士費用（遺言執行）"), std::string::npos);
+  m_statement.Remove(2);
+  m_statement.SetIncluded(1, false);
+  text = m_statement.Text(m_options);
+  EXPECT_NE(text.find("（まだ計算がありません）"), std::string::npos);
+  EXPECT_EQ(m_statement.entries().size(), 2u);
+}
+
+TEST_F(StatementTest, WithholdingIsShownOnlyWhereAskedAndDue) {
+  EXPECT_EQ(m_statement.Text(m_options).find("源泉徴収"), std::string::npos);
+  m_options.withholding = true;
+  const std::string text = m_statement.Text(m_options);
+  EXPECT_NE(text.find("（源泉徴収 10,083円）"), std::string::npos);  // 98,765 × 10.21 %
+  EXPECT_EQ(Count(text, "源泉徴収"), 7u);                            // six fees and the will's
+}
+
+TEST_F(StatementTest, BeforeConsumptionTaxTheStatementSaysThereWasNone) {
+  Statement s;
+  s.Add(Entry(CalculatorId::kLitigation, "1000000", {1989, 3, 31}));
+  const std::string text = s.Text(m_options);
+  EXPECT_NE(text.find("着手金 標準額：80,000円（消費税の施行前のため消費税なし）"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("（0%）"), std::string::npos);
+  EXPECT_EQ(text.find("税込"), std::string::npos);
+}
+
+TEST_F(StatementTest, CsvCarriesTheHeadOnEveryRowAndLeavesNoWithholdingEmpty) {
+  m_options.withholding = true;
+  m_options.subject = "売買, 代金";
+  const std::string csv = m_statement.Csv(m_options);
+  EXPECT_TRUE(csv.starts_with("\xEF\xBB\xBF作成日,発行者,宛先,件名,番号,時刻（日本時間）,計算,"));
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 6 + 2 + 1);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\r'), 1 + 6 + 2 + 1);
+  const std::string head = "2026-01-02,甲野法律事務所,先方,\"売買, 代金\",";
+  EXPECT_NE(csv.find(head + "1,10:00:00,弁護士費用（訴訟事件）,1234567,2026-01-01,着手金 －３０％,"
+                            "69136,76049,7058,\""),
             std::string::npos)
       << csv;
-  EXPECT_NE(csv.find("2,10:00:00,公正証書作成手数料,3000000,2025-09-30,契約書作成手数料,11000,,,"),
+  // Untaxed and not withheld: both columns empty.
+  EXPECT_NE(csv.find(head + "2,10:00:00,公正証書作成手数料,3000000,2025-09-30,契約書作成手数料,"
+                            "11000,,,"),
             std::string::npos)
       << csv;
+  EXPECT_EQ(csv.find(",0,0,0,"), std::string::npos);
 }
 
 }  // namespace

@@ -22,13 +22,8 @@ struct FormHarness {
       : help(QStringList{helpDir}) {
     dialogs.pdfPath = folder + "/out.pdf";
     static_cast<RanveloApplication*>(qApp)->setDialogs(&dialogs);
-    context.reset(new AppContext{dialogs,
-                                 help,
-                                 QStringLiteral("line one\nline two"),
-                                 folder + "/ranvelo",
-                                 nullptr,
-                                 {},
-                                 nullptr});
+    context = std::make_unique<AppContext>(dialogs, help, QStringLiteral("line one\nline two"),
+                                           folder + "/ranvelo");
   }
   ~FormHarness() {
     form.reset();

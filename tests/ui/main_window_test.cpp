@@ -78,13 +78,8 @@ private slots:
     QFile::remove(m_dialogs->pdfPath);
     static_cast<RanveloApplication*>(qApp)->setDialogs(m_dialogs);
     m_help = new HelpSystem({QStringLiteral(RANVELO_HELP_DIR)});
-    m_context = new AppContext{*m_dialogs,
-                               *m_help,
-                               QStringLiteral("line one\nline two"),
-                               m_dir.filePath("ranvelo"),
-                               nullptr,
-                               {},
-                               nullptr};
+    m_context = new AppContext(*m_dialogs, *m_help, QStringLiteral("line one\nline two"),
+                               m_dir.filePath("ranvelo"));
     m_form = new TForm1(*m_context);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));

@@ -238,7 +238,7 @@ private slots:
     w->NValEdit18->setValue(3000000);
     w->BitBtn6Click();
     QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"13,000", "26,000"}));
-    m_harness->context->chosenReferenceDate = ranvelo::CivilDate{2025, 9, 30};
+    m_harness->context->referenceDate().choose({2025, 9, 30});
     w->BitBtn6Click();
     QCOMPARE(Texts({w->NValEdit19, w->NValEdit20}), (QStringList{"11,000", "22,000"}));
   }
