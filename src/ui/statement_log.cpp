@@ -25,5 +25,5 @@ void StatementLog::remove(std::vector<std::size_t> indexes) {
 void StatementLog::setIncluded(std::size_t index, bool included) {
   if (m_statement.entries().at(index).included == included) return;
   m_statement.SetIncluded(index, included);
-  emit rearranged();
+  emit inclusionChanged(index);
 }

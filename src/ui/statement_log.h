@@ -25,8 +25,10 @@ public:
 signals:
   // A calculation was added at the end.
   void added(std::size_t index);
-  // Calculations were removed, left out or taken in again.
+  // Calculations were removed.
   void rearranged();
+  // A calculation was left out or taken in again.
+  void inclusionChanged(std::size_t index);
   void openRequested();
 
 private:

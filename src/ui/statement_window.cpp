@@ -165,7 +165,7 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
     connect(edit, &QLineEdit::textChanged, this, &StatementWindow::showHead);
   }
   connect(issuer, &QLineEdit::editingFinished, this, &StatementWindow::storeIssuer);
-  connect(withholding, &QCheckBox::toggled, this, &StatementWindow::rebuild);
+  connect(withholding, &QCheckBox::toggled, this, &StatementWindow::rebuildText);
   connect(entries, &QListWidget::itemChanged, this, &StatementWindow::entryChecked);
   connect(newButton, &QPushButton::clicked, this, &StatementWindow::startNew);
   connect(removeButton, &QPushButton::clicked, this, &StatementWindow::removeSelected);
@@ -175,6 +175,7 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   StatementLog& log = context.statementLog();
   connect(&log, &StatementLog::added, this, &StatementWindow::addEntry);
   connect(&log, &StatementLog::rearranged, this, &StatementWindow::rebuild);
+  connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::rebuildText);
   showReferenceDate();
   rebuild();
 }
@@ -205,9 +206,8 @@ QString StatementWindow::entryLabel(std::size_t index) const {
   return FromUtf8(ranvelo::Cat(e.time, " ", calculator.title, " ", ranvelo::YenText(e.amount)));
 }
 
-void StatementWindow::rebuild() {
+void StatementWindow::rebuildText() {
   const KeepScrolled keep(view);
-  m_rebuilding = true;
   const ranvelo::Statement& statement = m_context.statementLog().statement();
   const ranvelo::StatementOptions made = options();
   const std::string head = ranvelo::Statement::HeadText(made);
@@ -216,6 +216,12 @@ void StatementWindow::rebuild() {
   m_listed = static_cast<std::size_t>(
       std::count_if(statement.entries().begin(), statement.entries().end(),
                     [](const ranvelo::StatementEntry& e) { return e.included; }));
+}
+
+void StatementWindow::rebuild() {
+  rebuildText();
+  m_rebuilding = true;
+  const ranvelo::Statement& statement = m_context.statementLog().statement();
   entries->clear();
   for (std::size_t i = 0; i < statement.entries().size(); ++i) {
     auto* item = new QListWidgetItem(entryLabel(i), entries);

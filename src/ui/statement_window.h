@@ -63,7 +63,9 @@ public:
 private:
   // What the statement is made with: today, the issuer, addressee, subject, withholding.
   ranvelo::StatementOptions options() const;
-  // The whole text and list made again.
+  // The whole text made again (withholding, a calculation left out or taken in).
+  void rebuildText();
+  // The text and the list made again.
   void rebuild();
   void showHead();
   void addEntry(std::size_t index);

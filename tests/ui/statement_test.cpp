@@ -1,14 +1,24 @@
+#include <sys/resource.h>
+#include <csignal>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 
@@ -19,6 +29,24 @@
 #include "ui/statement_window.h"
 
 namespace {
+
+// Lowers the process's file-size limit for as long as it lives.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);  // as the program does: a write past the limit fails instead
+    ::getrlimit(RLIMIT_FSIZE, &m_old);
+    rlimit limit = m_old;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_old); }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+  rlimit m_old{};
+};
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
@@ -91,6 +119,181 @@ private slots:
     QVERIFY(s->text().contains(QStringLiteral("基準日：2025年9月30日")));
   }
 
+  void itPrintsReadableTextOnNumberedPages() {
+    TForm1& f = m_harness->show();
+    for (int i = 1; i <= 20; ++i) {
+      f.NValEdit16->setValue(100000 * i);
+      f.BitBtn2Click();
+    }
+    QTest::mouseClick(f.statementWindow()->printButton, Qt::LeftButton);
+    const QString boxes = PdfText({QStringLiteral("-bbox")});
+    // Every word of the text is between 7 and 12 points high, as 9-point type is.
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">"));
+    int words = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+      const double height = m.captured(4).toDouble() - m.captured(2).toDouble();
+      QVERIFY2(height > 7 && height < 12, qPrintable(QString::number(height)));
+      ++words;
+    }
+    QVERIFY(words > 500);
+    const QString text = PdfText({});
+    const int pages = static_cast<int>(text.count(QLatin1Char('\f')));
+    QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));
+    QVERIFY(text.contains(QStringLiteral("1 / %1").arg(pages)));
+    QVERIFY(text.contains(QStringLiteral("%1 / %1").arg(pages)));
+    QVERIFY(text.contains(QStringLiteral("20. 弁護士費用（訴訟事件）")));
+  }
+
+  void aFailedPrintToAFileKeepsTheOldFileAndSaysSo() {
+    TForm1& f = m_harness->show();
+    f.BitBtn1Click();
+    StatementWindow* s = f.statementWindow();
+    const QString pdf = m_harness->dialogs.pdfPath;
+    const QByteArray old = "%PDF-1.4 an earlier statement";
+    const auto writeOld = [&] {
+      QFile file(pdf);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    };
+    struct Case {
+      const char* name;
+      QString path;
+      const char* message;
+    };
+    const QString fifo = m_dir->filePath("pipe.pdf");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder.pdf")));
+    const Case cases[] = {
+        {"a named pipe", fifo, "通常のファイルではない"},
+        {"a folder", m_dir->filePath("folder.pdf"), "通常のファイルではない"},
+        {"a missing folder", m_dir->filePath("missing/out.pdf"), "フォルダーが見つかりません"},
+    };
+    for (const Case& c : cases) {
+      m_harness->dialogs.pdfPath = c.path;
+      m_harness->dialogs.errors.clear();
+      for (QPushButton* button : {s->printButton, f.BitBtn11}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(m_harness->dialogs.errors.size(), 1);
+        QVERIFY2(m_harness->dialogs.errors.takeFirst().contains(QString::fromUtf8(c.message)),
+                 c.name);
+      }
+    }
+    // Over an existing file, past the file-size limit: the old file stays byte for byte.
+    m_harness->dialogs.pdfPath = pdf;
+    writeOld();
+    {
+      const FileSizeLimit limit(4096);
+      QTest::mouseClick(s->printButton, Qt::LeftButton);
+    }
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY(m_harness->dialogs.errors.takeFirst().contains(QStringLiteral("上限")));
+    QCOMPARE(ReadAll(pdf), old);
+    // The next prints, of either window, are whole.
+    for (QPushButton* button : {s->printButton, f.BitBtn11}) {
+      QFile::remove(pdf);
+      QTest::mouseClick(button, Qt::LeftButton);
+      QVERIFY(m_harness->dialogs.errors.isEmpty());
+      QVERIFY(ReadAll(pdf).startsWith("%PDF"));
+      QVERIFY(ReadAll(pdf).trimmed().endsWith("%%EOF"));
+    }
+  }
+
+  void aCalculationAddsToTheViewWithoutMovingIt() {
+    TForm1& f = m_harness->show();
+    StatementWindow* s = f.statementWindow();
+    s->present();
+    for (int i = 0; i < 30; ++i) f.BitBtn1Click();
+    QScrollBar* bar = s->view->verticalScrollBar();
+    QVERIFY(bar->maximum() > 100);
+    bar->setValue(60);
+    f.BitBtn2Click();
+    QCOMPARE(bar->value(), 60);
+    QTest::keyClicks(s->subject, "abc");
+    QCOMPARE(bar->value(), 60);
+    QVERIFY(s->view->toPlainText().startsWith(QStringLiteral("計算書\n件名：abc\n")));
+    // What the view shows is the statement's text, line for line.
+    QCOMPARE(s->view->toPlainText(), s->text());
+    QVERIFY(s->text().contains(QStringLiteral("\n31. 弁護士費用（訴訟事件）")));
+  }
+
+  void aNewStatementAndCalculationsLeftOut() {
+    TForm1& f = m_harness->show();
+    StatementWindow* s = f.statementWindow();
+    f.NValEdit7->setValue(1000000);
+    f.BitBtn1Click();
+    f.NValEdit16->setValue(2000000);
+    f.BitBtn7Click();
+    f.BitBtn3Click();
+    QCOMPARE(s->entries->count(), 3);
+    // Unchecked, the stamp fees are left out and the rest numbered from 1.
+    QListWidgetItem* stamp = s->entries->item(0);
+    s->present();
+    QVERIFY(QTest::qWaitForWindowExposed(s));
+    QStyleOptionViewItem option;
+    option.initFrom(s->entries);
+    option.rect = s->entries->visualItemRect(stamp);
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box =
+        s->entries->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option);
+    QTest::mouseClick(s->entries->viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(stamp->checkState(), Qt::Unchecked);
+    QVERIFY(!s->text().contains(QStringLiteral("貼用印紙額")));
+    QVERIFY(s->text().contains(QStringLiteral("\n1. 弁護士費用（遺言執行）")));
+    // The will's five empty fields are not listed.
+    QVERIFY(!s->text().contains(QStringLiteral("0円（税込 0円）")));
+    s->entries->setCurrentRow(1);
+    QTest::mouseClick(s->removeButton, Qt::LeftButton);
+    QCOMPARE(s->entries->count(), 2);
+    QVERIFY(s->text().contains(QStringLiteral("\n1. 弁護士費用（調停・交渉）")));
+    // A new statement asks first, then starts empty.
+    s->addressee->setText(QStringLiteral("乙山様"));
+    m_harness->dialogs.answer = QMessageBox::No;
+    QTest::mouseClick(s->newButton, Qt::LeftButton);
+    QCOMPARE(s->entries->count(), 2);
+    m_harness->dialogs.answer = QMessageBox::Yes;
+    QTest::mouseClick(s->newButton, Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.questions.size(), 2);
+    QCOMPARE(s->entries->count(), 0);
+    QVERIFY(s->text().contains(QStringLiteral("まだ計算がありません")));
+    QVERIFY(!s->text().contains(QStringLiteral("乙山")));
+  }
+
+  void theIssuerIsKeptInTheSettings() {
+    {
+      TForm1& f = m_harness->show();
+      StatementWindow* s = f.statementWindow();
+      s->present();
+      s->issuer->setFocus();
+      QTest::keyClicks(s->issuer, "Kono Law Office");
+      QTest::keyClick(s->issuer, Qt::Key_Return);
+      QVERIFY(s->text().contains(QStringLiteral("発行者：Kono Law Office")));
+    }
+    TForm1& f = m_harness->show();
+    QCOMPARE(f.statementWindow()->issuer->text(), QStringLiteral("Kono Law Office"));
+  }
+
+  void aDateOtherThanTodayShowsInEveryTitle() {
+    TForm1& f = m_harness->show();
+    f.BitBtn12Click();
+    TForm2* w = f.findChild<TForm2*>();
+    StatementWindow* s = f.statementWindow();
+    const QString before = f.windowTitle();
+    QVERIFY(!before.contains(QStringLiteral("基準日")));
+    s->referenceDate->setDate(QDate(2025, 9, 30));
+    s->close();
+    for (QWidget* window : {static_cast<QWidget*>(&f), static_cast<QWidget*>(w),
+                            static_cast<QWidget*>(s)}) {
+      QVERIFY2(window->windowTitle().endsWith(QStringLiteral("［基準日 2025年9月30日］")),
+               qPrintable(window->windowTitle()));
+    }
+    QVERIFY(f.windowTitle().startsWith(before));
+    QTest::mouseClick(s->today, Qt::LeftButton);
+    QCOMPARE(f.windowTitle(), before);
+    QCOMPARE(w->windowTitle(), QStringLiteral("裁判外手続"));
+  }
+
   void itPrintsAsSearchableTextAndSavesCsv() {
     TForm1& f = m_harness->show();
     f.NValEdit7->setValue(1234567);
@@ -114,9 +317,19 @@ private slots:
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     QCOMPARE(csv.count("\r\n"), 7);  // the header and six values
     QVERIFY(csv.contains(QStringLiteral(",貼用印紙額,1234567,").toUtf8()));
+    QVERIFY(csv.contains(QStringLiteral("作成日,発行者,宛先,件名,").toUtf8()));
   }
 
 private:
+  // The text of the printed PDF, as pdftotext gives it with `options`.
+  QString PdfText(const QStringList& options) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               options + QStringList{m_harness->dialogs.pdfPath, QStringLiteral("-")});
+    if (!text.waitForFinished(60000)) qWarning("pdftotext (poppler-utils) is needed");
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
   std::unique_ptr<QTemporaryDir> m_dir;
   std::unique_ptr<FormHarness> m_harness;
 };

@@ -1,0 +1,84 @@
+// What a calculation and a keystroke in the statement window cost as the statement grows:
+// after 10, 1,000 and 10,000 calculations, the median time of a calculate press (statement
+// window hidden, then shown) and of a keystroke in 件名, in milliseconds.
+// Run offscreen: QT_QPA_PLATFORM=offscreen build/dev/bench/statement_bench
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "ui/NValEdit.h"
+#include "ui/app_context.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/help.h"
+#include "ui/main_window.h"
+#include "ui/statement_window.h"
+
+namespace {
+
+class BenchDialogs : public Dialogs {
+public:
+  bool printerSetup(QPrinter&, QWidget*) override { return false; }
+  void message(QWidget*, const QString&, const QString&) override {}
+  void error(QWidget*, const QString&, const QString&) override {}
+  QMessageBox::StandardButton question(QWidget*, const QString&, const QString&) override {
+    return QMessageBox::Yes;
+  }
+  QString openTextFile(QWidget*, const QString&) override { return {}; }
+  QString saveTextFile(QWidget*, const QString&) override { return {}; }
+  QString saveCsvFile(QWidget*, const QString&) override { return {}; }
+};
+
+template <class Action>
+double MedianMs(int runs, Action action) {
+  std::vector<double> ms;
+  for (int i = 0; i < runs; ++i) {
+    QElapsedTimer timer;
+    timer.start();
+    action(i);
+    QApplication::processEvents();  // what the press leaves to do (painting) counts too
+    ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
+  std::sort(ms.begin(), ms.end());
+  return ms[ms.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RanveloApplication app(argc, argv);
+  app.setUpJapanese();
+  BenchDialogs dialogs;
+  app.setDialogs(&dialogs);
+  HelpSystem help(QStringList{});
+  QTemporaryDir dir;
+  AppContext context(dialogs, help, QString(), dir.filePath(QStringLiteral("ranvelo-bench")));
+  TForm1 form(context);
+  form.show();
+  StatementWindow* statement = form.statementWindow();
+  form.NValEdit16->setValue(1234567);
+  std::printf("%13s %18s %17s %14s\n", "calculations", "press_hidden_ms", "press_shown_ms",
+              "keystroke_ms");
+  int made = 0;
+  for (int target : {10, 1000, 10000}) {
+    statement->hide();
+    for (; made < target; ++made) form.BitBtn2Click();
+    const double hidden = MedianMs(21, [&](int) { form.BitBtn2Click(); });
+    statement->present();
+    QApplication::processEvents();
+    const double shown = MedianMs(21, [&](int) { form.BitBtn2Click(); });
+    statement->subject->setFocus();
+    const double key = MedianMs(21, [&](int i) {
+      QTest::keyClick(statement->subject, static_cast<char>('a' + i % 26));
+    });
+    statement->subject->clear();
+    made += 42;
+    std::printf("%13d %18.2f %17.2f %14.2f\n", target, hidden, shown, key);
+  }
+  return 0;
+}
