@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <stdexcept>
+#include <vector>
 
 #include "ui/atomic_file.h"
 
@@ -51,19 +54,39 @@ void PaintDocumentPages(QTextDocument& document, QPagedPaintDevice& device, QPai
   // Room below the text for the page number: two lines of the document's font.
   const qreal footer = 2 * QFontMetricsF(document.defaultFont(), &device).lineSpacing();
   const QSizeF body(area.width(), area.height() - footer);
-  document.setPageSize(body);
-  const int pages = document.pageCount();
+  // Laid out as one long page; each page then starts at the first line that would not fit
+  // whole on the one before, and each line is drawn on its page alone, so no line is ever cut
+  // by a page's edge or shows in part on two pages.
+  document.setTextWidth(body.width());
+  struct PageLine {
+    QTextLine line;
+    qreal blockTop;
+  };
+  std::vector<std::vector<PageLine>> pages(1);
+  qreal pageTop = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const qreal blockTop = document.documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const qreal top = blockTop + line.y();
+      if (top + line.height() - pageTop > body.height() && !pages.back().empty()) {
+        pages.emplace_back();
+        pageTop = top;
+      }
+      pages.back().push_back({line, blockTop - pageTop});
+    }
+  }
+  const int count = static_cast<int>(pages.size());
   painter.setFont(document.defaultFont());
-  for (int page = 0; page < pages; ++page) {
+  painter.setPen(Qt::black);
+  for (int page = 0; page < count; ++page) {
     if (page > 0) device.newPage();
-    painter.save();
-    const QRectF shown(0, page * body.height(), body.width(), body.height());
-    painter.translate(0, -shown.top());
-    painter.setClipRect(shown);
-    document.drawContents(&painter, shown);
-    painter.restore();
+    for (const PageLine& l : pages[static_cast<std::size_t>(page)]) {
+      l.line.draw(&painter, QPointF(0, l.blockTop));
+    }
     painter.drawText(QRectF(0, body.height(), body.width(), footer),
                      Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("%1 / %2").arg(page + 1).arg(pages));
+                     QStringLiteral("%1 / %2").arg(page + 1).arg(count));
   }
 }

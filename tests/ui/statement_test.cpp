@@ -144,6 +144,8 @@ private slots:
     QVERIFY(text.contains(QStringLiteral("1 / %1").arg(pages)));
     QVERIFY(text.contains(QStringLiteral("%1 / %1").arg(pages)));
     QVERIFY(text.contains(QStringLiteral("20. 弁護士費用（訴訟事件）")));
+    // Each line is printed once: none drawn in part at the foot of one page and again on the next.
+    QCOMPARE(text.count(QStringLiteral("計算：")), f.statementWindow()->text().count(QStringLiteral("計算：")));
   }
 
   void aFailedPrintToAFileKeepsTheOldFileAndSaysSo() {
