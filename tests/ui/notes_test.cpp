@@ -18,6 +18,7 @@
 #include <new>
 
 #include "../common/child_process.h"
+#include "file_size_limit.h"
 #include "form_harness.h"
 #include "textfile/notes_codec.h"
 #include "textfile/notes_limits.h"
@@ -41,23 +42,6 @@ QString NotesOfSize(int size) {
   text += QString(std::max(1, static_cast<int>(size - text.size())), QLatin1Char('y'));
   return text;
 }
-
-// For its lifetime, writes past `bytes` in a file fail with EFBIG, as on a full disk.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &m_saved);
-    const rlimit r{bytes, m_saved.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit m_saved{};
-};
 
 class ThrowsBadAlloc : public QObject {
 public:

@@ -23,30 +23,13 @@
 #include <QTimer>
 
 #include "context_menu.h"
+#include "file_size_limit.h"
 #include "form_harness.h"
 #include "ui/NValEdit.h"
 #include "ui/sonota.h"
 #include "ui/statement_window.h"
 
 namespace {
-
-// Lowers the process's file-size limit for as long as it lives.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::signal(SIGXFSZ, SIG_IGN);  // as the program does: a write past the limit fails instead
-    ::getrlimit(RLIMIT_FSIZE, &m_old);
-    rlimit limit = m_old;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_old); }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-  rlimit m_old{};
-};
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
