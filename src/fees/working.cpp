@@ -116,6 +116,12 @@ void CalculatorWorkings::AppendRow(std::span<const std::string_view> captions,
   }
 }
 
+Money ShownWholeYen(Money value) {
+  const int64_t raw = value.raw();
+  const int64_t half = Money::kRawPerYen / 2;
+  return Money::Yen((raw >= 0 ? raw + half : raw - half) / Money::kRawPerYen);
+}
+
 TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {
   struct Period {
     CivilDate from;
@@ -129,11 +135,8 @@ TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {
   for (const Period& p : kRates) {
     if (p.from <= as_of) rate = p.rate;
   }
-  // The field shows whole yen rounded half away from zero; the tax is on that amount.
-  const int64_t raw = value.raw();
-  const int64_t half = Money::kRawPerYen / 2;
-  const int64_t yen = (raw >= 0 ? raw + half : raw - half) / Money::kRawPerYen;
-  const Money shown = Money::Yen(yen);
+  // The tax is on the amount the field shows.
+  const Money shown = ShownWholeYen(value);
   const Money tax = TruncToStep(RoundToRaw(shown * rate), Money::Yen(1));
   return {shown, rate, tax, shown + tax};
 }

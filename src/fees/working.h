@@ -177,6 +177,13 @@ private:
   std::size_t m_count = 0;
 };
 
+// The whole yen a field without decimals shows for a value: halves away from zero (69,135.5
+// shows as 69,136, -0.5 as -1).
+Money ShownWholeYen(Money value);
+
+// What a working says in place of the tax-included amount on a day before consumption tax.
+inline constexpr std::string_view kNoConsumptionTax = "消費税の施行前のため消費税なし";
+
 // Consumption tax on the whole-yen amount the field shows (halves away from zero), at the rate
 // in force on `as_of` (10 % from 2019-10-01, 8 % from 2014-04-01, 5 % from 1997-04-01, 3 % from
 // 1989-04-01, none before), rounded down to the yen.

@@ -12,7 +12,7 @@ namespace {
 // The value as its field showed it, grouped: "112,001".
 std::string ShownText(const StatementEntry& e, std::size_t i) {
   if (!e.shown[i].empty()) return e.shown[i];
-  return Grouped(WithConsumptionTax(e.values.values[i], e.as_of).shown);
+  return Grouped(ShownWholeYen(e.values.values[i]));
 }
 
 // The same as a spreadsheet reads a number: "112001".
@@ -22,7 +22,8 @@ std::string ShownNumber(const StatementEntry& e, std::size_t i) {
   return text;
 }
 
-bool Shown(const StatementEntry& e, std::size_t i) {
+// Whether the calculation fills value i (the will execution fills one of six).
+bool Applies(const StatementEntry& e, std::size_t i) {
   return i >= e.workings.count() || e.workings.applies(i);
 }
 
@@ -66,12 +67,12 @@ std::string Statement::EntryText(std::size_t index, std::size_t number,
   // value that rests on it; a value's own steps stay under it.
   std::array<int, CalculatorWorkings::kMaxLines> uses{};
   for (std::size_t i = 0; i < w.count(); ++i) {
-    if (!Shown(e, i)) continue;
+    if (!Applies(e, i)) continue;
     for (CalculatorWorkings::LineId id : w.lines(i)) ++uses[id];
   }
   std::array<bool, CalculatorWorkings::kMaxLines> said{};
   for (std::size_t i = 0; i < e.values.count; ++i) {
-    if (!Shown(e, i)) continue;
+    if (!Applies(e, i)) continue;
     if (i < w.count()) {
       for (CalculatorWorkings::LineId id : w.lines(i)) {
         if (uses[id] < 2 || said[id]) continue;
@@ -82,7 +83,7 @@ std::string Statement::EntryText(std::size_t index, std::size_t number,
     text += Cat("   ", calculator.output_captions[i], "：", ShownText(e, i), kYenUnit);
     if (calculator.taxed) {
       const TaxedAmount taxed = WithConsumptionTax(e.values.values[i], e.as_of);
-      text += taxed.rate.num == 0 ? std::string("（消費税の施行前のため消費税なし）")
+      text += taxed.rate.num == 0 ? Cat("（", kNoConsumptionTax, "）")
                                   : Cat("（税込 ", YenText(taxed.included), "）");
     }
     if (const auto withheld = Withheld(e, i, options)) {
@@ -120,7 +121,7 @@ std::string Statement::Csv(const StatementOptions& options) const {
     ++number;
     const Calculator& calculator = CalculatorOf(e.calculator);
     for (std::size_t i = 0; i < e.values.count; ++i) {
-      if (!Shown(e, i)) continue;
+      if (!Applies(e, i)) continue;
       const TaxedAmount taxed = WithConsumptionTax(e.values.values[i], e.as_of);
       const auto withheld = Withheld(e, i, options);
       csv += Cat(head, std::to_string(number), ",", CsvField(e.time), ",",

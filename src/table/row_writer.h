@@ -10,7 +10,6 @@
 
 namespace ranvelo {
 
-
 // The rows of a table of one calculator: the amount, then its values as plain decimals.
 // Tab-separated for scripts (LF, no quoting: a tab or line break in a text becomes a space), or
 // CSV as Excel on Japanese Windows opens it (CR LF, RFC 4180 quotes; the byte-order mark that

@@ -48,7 +48,8 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
     if (m_calculator.taxed) {
       const ranvelo::TaxedAmount taxed = ranvelo::WithConsumptionTax(values.values[i], as_of);
       text += taxed.rate.num == 0
-                  ? QStringLiteral("\n消費税の施行前のため消費税なし")
+                  ? QStringLiteral("\n") + QString::fromUtf8(ranvelo::kNoConsumptionTax.data(),
+                                                              ranvelo::kNoConsumptionTax.size())
                   : QStringLiteral("\n税込：%1（消費税 %2 を加算、1円未満切捨て）")
                         .arg(QString::fromStdString(ranvelo::YenText(taxed.included)),
                              QString::fromStdString(ranvelo::RateText(taxed.rate)));

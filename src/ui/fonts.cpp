@@ -45,6 +45,9 @@ QString InstalledJapaneseFamily(const QStringList& candidates) {
   const QStringList installed = QFontDatabase::families();
   for (const QString& family : candidates) {
     if (installed.contains(family, Qt::CaseInsensitive)) return family;
+  }
+  // Only when no candidate is listed under its own name is fontconfig asked for the others.
+  for (const QString& family : candidates) {
     for (const QString& name : NamesOfInstalledFont(family)) {
       if (installed.contains(name, Qt::CaseInsensitive)) return name;
     }
