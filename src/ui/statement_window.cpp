@@ -203,7 +203,9 @@ ranvelo::StatementOptions StatementWindow::options() const {
 QString StatementWindow::entryLabel(std::size_t index) const {
   const ranvelo::StatementEntry& e = m_context.statementLog().statement().entries().at(index);
   const ranvelo::Calculator& calculator = ranvelo::CalculatorOf(e.calculator);
-  return FromUtf8(ranvelo::Cat(e.time, " ", calculator.title, " ", ranvelo::YenText(e.amount)));
+  // Two lines, so that the longest title and amount fit the list's width.
+  return FromUtf8(ranvelo::Cat(calculator.title, "\n", ranvelo::YenText(e.amount), "（", e.time,
+                               "）"));
 }
 
 void StatementWindow::rebuildText() {
