@@ -1,5 +1,6 @@
 #include "files/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -183,6 +184,31 @@ FileContent ReadRegularFile(const std::string& path, std::uint64_t limit) {
   return content;
 }
 
+// Removes what earlier saves of `name` in `folder` left behind when they were killed before
+// their rename: regular files of this user named exactly as the writer names its temporary
+// files (".name.XXXXXX", mkostemp's six letters and digits). Nothing else is touched.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& name) {
+  const std::string prefix = "." + name.substr(0, 200) + ".";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const uid_t user = ::geteuid();
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view entry_name = entry->d_name;
+    if (entry_name.size() != prefix.size() + 6 || !entry_name.starts_with(prefix)) continue;
+    const std::string_view suffix = entry_name.substr(prefix.size());
+    const bool pattern = std::all_of(suffix.begin(), suffix.end(), [](char c) {
+      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+    struct stat st {};
+    if (!pattern || ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode) || st.st_uid != user) {
+      continue;
+    }
+    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
 FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = ResolvedPath(path);
   mode_t mode;
@@ -225,6 +251,7 @@ FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes) 
     ::unlink(temporary.c_str());
     return Failure(error_number);
   }
+  RemoveLeftoverTemporaries(folder, name);
   // The rename itself is durable once the folder is synced; a failure here loses nothing.
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());

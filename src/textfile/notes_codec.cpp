@@ -148,15 +148,30 @@ std::string WithCrLf(std::string_view text) {
   return out;
 }
 
-// The JIS X 0208 level-1 kanji (code page 932 bytes 889F to 9872) as code points: the kanji of
-// everyday text, against which a reading is judged.
-class Level1Kanji {
+// The kanji of JIS X 0208 by level, as code points: level 1 (code page 932 bytes 889F to 9872)
+// are the kanji of everyday text, level 2 (989F to EAA4) the rarer ones that legal text still
+// uses (瑕疵, 齟齬, 藪).
+class JisKanji {
 public:
-  Level1Kanji() {
+  JisKanji() {
+    Add(0x88, 0x9F, 0x98, 0x72, m_level1);
+    Add(0x98, 0x9F, 0xEA, 0xA4, m_level2);
+  }
+  bool level1(char32_t c) const { return c >= kFirst && c <= kLast && m_level1.test(c - kFirst); }
+  bool level2(char32_t c) const { return c >= kFirst && c <= kLast && m_level2.test(c - kFirst); }
+
+private:
+  static constexpr char32_t kFirst = 0x4E00;
+  static constexpr char32_t kLast = 0x9FFF;
+  using Set = std::bitset<kLast - kFirst + 1>;
+
+  // Every double-byte code from lead/trail to lastLead/lastTrail, decoded into `set`.
+  static void Add(int firstLead, int firstTrail, int lastLead, int lastTrail, Set& set) {
     std::string pairs;
-    for (int lead = 0x88; lead <= 0x98; ++lead) {
+    for (int lead = firstLead; lead <= lastLead; ++lead) {
       for (int trail = 0x40; trail <= 0xFC; ++trail) {
-        if (trail == 0x7F || (lead == 0x88 && trail < 0x9F) || (lead == 0x98 && trail > 0x72)) {
+        if (trail == 0x7F || (lead == firstLead && trail < firstTrail) ||
+            (lead == lastLead && trail > lastTrail)) {
           continue;
         }
         pairs += static_cast<char>(lead);
@@ -168,34 +183,56 @@ public:
     for (std::size_t i = 0; i < text.size();) {
       const std::size_t n = Utf8SequenceLength(text, i);
       const char32_t c = Utf8CodePoint(text, i, n);
-      if (c >= kFirst && c <= kLast) m_set.set(c - kFirst);
+      if (c >= kFirst && c <= kLast) set.set(c - kFirst);
       i += n;
     }
   }
-  bool contains(char32_t c) const { return c >= kFirst && c <= kLast && m_set.test(c - kFirst); }
 
-private:
-  static constexpr char32_t kFirst = 0x4E00;
-  static constexpr char32_t kLast = 0x9FFF;
-  std::bitset<kLast - kFirst + 1> m_set;
+  Set m_level1, m_level2;
 };
+
+const JisKanji& Kanji() {
+  static const JisKanji kanji;
+  return kanji;
+}
 
 bool IsAsciiLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// How much a reading looks like Japanese text: +1 for every character common in it, -1 for
-// every rare one, 0 for the neutral ones, over the non-ASCII characters (from -1 to +1).
-double Plausibility(int common, int rare, int total) {
-  return total == 0 ? 0.0 : static_cast<double>(common - rare) / total;
+// The characters that code page 932 makes of the first two bytes of UTF-8 kana, punctuation
+// and common kanji (E3 80 to E3 83, E4 B8): 縲 縺 繧 繝 荳, the marks of UTF-8 read wrongly.
+bool IsMojibakeLead(unsigned char lead, unsigned char trail) {
+  return (lead == 0xE3 && trail >= 0x80 && trail <= 0x83) || (lead == 0xE4 && trail == 0xB8);
+}
+bool IsMojibakeCharacter(char32_t c) {
+  return c == U'縲' || c == U'縺' || c == U'繧' || c == U'繝' || c == U'荳';
 }
 
-// The UTF-8 reading: kana, Japanese punctuation, full-width forms and level-1 kanji are common;
-// an accented Latin letter is common beside an ASCII letter (a European name); Greek, Cyrillic
-// and the symbols of Japanese text are neutral; anything else (other kanji, other scripts) rare.
+// How much a reading looks like Japanese text, from -1 to +1: the sum of each non-ASCII
+// character's weight (kScore) over their number.
+struct Score {
+  static constexpr int kCommon = 2;     // kana, punctuation, everyday kanji
+  static constexpr int kLevel2 = 1;     // a rarer kanji, as it stands in a UTF-8 reading
+  static constexpr int kNeutral = 0;    // could be either
+  static constexpr int kRare = -2;      // another script, a kanji outside JIS
+  static constexpr int kMojibake = -4;  // what UTF-8 Japanese read as code page 932 gives
+  int sum = 0;
+  int total = 0;
+  void add(int weight) {
+    sum += weight;
+    ++total;
+  }
+  double value() const { return total == 0 ? 0.0 : static_cast<double>(sum) / (kCommon * total); }
+};
+
+// The UTF-8 reading: kana, Japanese punctuation, full-width forms, level-1 kanji and the
+// enclosed and squared characters of Japanese text (①, ㈱, ㍉) are common, level-2 kanji nearly
+// so; an accented Latin letter is common beside an ASCII letter (a European name); Greek,
+// Cyrillic and symbols are neutral (half-width katakana in code page 932 read as them); 縺 and
+// its kind, and anything else (other kanji, other scripts), are rare.
 double Utf8Plausibility(std::string_view s) {
-  static const Level1Kanji level1;
-  int common = 0, rare = 0, total = 0;
+  Score score;
   for (std::size_t i = 0; i < s.size();) {
     const std::size_t n = Utf8SequenceLength(s, i);
     if (n == 1) {
@@ -203,46 +240,64 @@ double Utf8Plausibility(std::string_view s) {
       continue;
     }
     const char32_t c = Utf8CodePoint(s, i, n);
-    ++total;
-    if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0xFF01 && c <= 0xFF9F) || level1.contains(c)) {
-      ++common;
+    const bool kanji = Kanji().level1(c) || Kanji().level2(c);
+    if (IsMojibakeCharacter(c)) {
+      score.add(Score::kRare);
+    } else if (kanji && i + n < s.size() && IsAsciiLetter(s[i + n])) {
+      // A kanji run straight into a Latin letter is what a level-2 kanji and a katakana in
+      // code page 932 read as; Japanese text rarely does it.
+      score.add(Score::kNeutral);
+    } else if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3200 && c <= 0x33FF) ||
+               (c >= 0x2460 && c <= 0x24FF) || (c >= 0xFF01 && c <= 0xFF9F) ||
+               Kanji().level1(c)) {
+      score.add(Score::kCommon);
+    } else if (Kanji().level2(c)) {
+      score.add(Score::kLevel2);
     } else if (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7) {
       const bool besideLetter =
           (i > 0 && IsAsciiLetter(s[i - 1])) || (i + n < s.size() && IsAsciiLetter(s[i + n]));
-      besideLetter ? ++common : ++rare;
-    } else if (!((c >= 0x391 && c <= 0x3C9) || (c >= 0x401 && c <= 0x451) ||
-                 (c >= 0x2010 && c <= 0x266F))) {
-      ++rare;
+      score.add(besideLetter ? Score::kCommon : Score::kRare);
+    } else if ((c >= 0x391 && c <= 0x3C9) || (c >= 0x401 && c <= 0x451) ||
+               (c >= 0x2010 && c <= 0x266F)) {
+      score.add(Score::kNeutral);
+    } else {
+      score.add(Score::kRare);
     }
     i += n;
   }
-  return Plausibility(common, rare, total);
+  return score.value();
 }
 
 // The code page 932 reading, judged by its bytes: punctuation, kana and level-1 kanji (leads
 // 81 to 83, 889F to 9872) are common; half-width katakana, Cyrillic, box drawing and the NEC
-// symbols neutral; level-2 kanji and the extensions rare.
+// symbols neutral; level-2 kanji and the extensions rare, and 縺 and its kind more so.
 double Cp932Plausibility(std::string_view s) {
-  int common = 0, rare = 0, total = 0;
+  Score score;
   for (std::size_t i = 0; i < s.size(); ++i) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) continue;
-    ++total;
-    if (b >= 0xA1 && b <= 0xDF) continue;  // half-width katakana
-    const auto trail = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+    if (b >= 0xA1 && b <= 0xDF) {  // half-width katakana
+      score.add(Score::kNeutral);
+      continue;
+    }
+    const unsigned char trail = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
     ++i;
     const int code = b << 8 | trail;
     if (b <= 0x83 || (code >= 0x889F && code <= 0x9872)) {
-      ++common;
-    } else if (b != 0x84 && b != 0x87) {
-      ++rare;
+      score.add(Score::kCommon);
+    } else if (IsMojibakeLead(b, trail)) {
+      score.add(Score::kMojibake);
+    } else if (b == 0x84 || b == 0x87) {
+      score.add(Score::kNeutral);
+    } else {
+      score.add(Score::kRare);
     }
   }
-  return Plausibility(common, rare, total);
+  return score.value();
 }
 
 // Valid UTF-8 with non-ASCII bytes may be code page 932 as well: half-width katakana in pairs,
-// a level-2 kanji before a katakana, and UTF-8 Japanese often reads as code page 932 too.
+// a level-2 kanji before a katakana, and short UTF-8 Japanese often reads as code page 932 too.
 // Validity alone cannot decide; the reading that looks more like Japanese text does, and a tie
 // goes to code page 932, the program's own format for files without a byte-order mark.
 bool ReadsBetterAsUtf8(std::string_view bytes) {

@@ -184,6 +184,42 @@ TEST(WriteFileAtomicallyTest, ReplacesTheWholeContentAndKeepsThePermissions) {
   EXPECT_EQ(folder.names(), std::vector<std::string>{"notes.txt"});
 }
 
+TEST(WriteFileAtomicallyTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  Folder folder;
+  Spit(folder / "notes.txt", "old");
+  // A save killed between writing its temporary file and renaming it.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit r{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &r);  // the write past it kills the child midway
+    WriteFileAtomically(folder / "notes.txt", std::string(1 << 20, 'x'));
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(folder.names().size(), 2u);  // notes.txt and the hidden temporary file
+  // Look-alikes that are not the writer's own leftovers of this file stay.
+  for (const char* name : {".notes.txt.abc12", ".notes.txt.abc1234", ".other.txt.abc123",
+                           ".notes.txt.ab-123"}) {
+    Spit(folder / name, "keep");
+  }
+  fs::create_directory(folder / ".notes.txt.dir123");
+  ASSERT_EQ(InChild(BecomeNobody,
+                    [&] {
+                      Spit(folder / ".notes.txt.Nobody", "theirs");
+                      return 0;
+                    }),
+            0);
+  ASSERT_TRUE(WriteFileAtomically(folder / "notes.txt", "new"));
+  EXPECT_EQ(Slurp(folder / "notes.txt"), "new");
+  EXPECT_EQ(folder.names(),
+            (std::vector<std::string>{".notes.txt.Nobody", ".notes.txt.ab-123",
+                                      ".notes.txt.abc12", ".notes.txt.abc1234",
+                                      ".notes.txt.dir123", ".other.txt.abc123", "notes.txt"}));
+}
+
 TEST(WriteFileAtomicallyTest, ANewFileGetsTheUsualPermissions) {
   Folder folder;
   const mode_t old = ::umask(022);
