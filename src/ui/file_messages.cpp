@@ -15,8 +15,11 @@ QString ByteCountText(qint64 bytes) {
 QString FileProblemMessage(const ranvelo::FileStatus& status, FileAction action,
                            const QString& path, qint64 limit) {
   const bool open = action == FileAction::kOpen;
-  // A failed save never touches the old file: say so, since that is what the user fears.
-  const QString kept = QStringLiteral("\n元のファイルは変更されていません。");
+  // A failed save never touches the old file: say so, since that is what the user fears, but
+  // only where there was one.
+  const QString kept = action == FileAction::kSave
+                           ? QStringLiteral("\n元のファイルは変更されていません。")
+                           : QString();
   QString what;
   switch (status.problem) {
     case FileProblem::kNone:

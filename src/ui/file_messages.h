@@ -6,7 +6,8 @@
 
 // What the error box says when a file cannot be opened or saved: what happened, in words a
 // user can act on, and the file's name.
-enum class FileAction { kOpen, kSave };
+// kSave replaces a file that exists; kCreate saves one that did not, so no old file was kept.
+enum class FileAction { kOpen, kSave, kCreate };
 
 QString FileProblemMessage(const ranvelo::FileStatus& status, FileAction action,
                            const QString& path, qint64 limit = 0);

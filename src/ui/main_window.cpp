@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <algorithm>
 
 #include "ui/NValEdit.h"
 #include "ui/app_context.h"
@@ -31,6 +32,21 @@ const QString kSettingsSection = QStringLiteral("form");
 const QString kTopKey = QStringLiteral("form1.top");
 const QString kLeftKey = QStringLiteral("form1.left");
 constexpr int kDefaultPosition = 80;
+// The height of the strip along the window's top by which the user drags it.
+constexpr qint64 kTitleBarHeight = 24;
+// How much of it must show on a screen for the user to take hold of it.
+constexpr qint64 kTitleBarHold = 8;
+
+// Whether enough of the title bar of a window at left, top (its frame's corner) and `width`
+// wide lies on `screen`. In 64 bits: a stored position may be anywhere in the int range.
+bool TitleBarOnScreen(qint64 left, qint64 top, qint64 width, const QRect& screen) {
+  const qint64 overlapX = std::min<qint64>(left + width, qint64(screen.x()) + screen.width()) -
+                          std::max<qint64>(left, screen.x());
+  const qint64 overlapY =
+      std::min<qint64>(top + kTitleBarHeight, qint64(screen.y()) + screen.height()) -
+      std::max<qint64>(top, screen.y());
+  return overlapX >= kTitleBarHold && overlapY >= kTitleBarHold;
+}
 
 }  // namespace
 
@@ -271,15 +287,14 @@ void TForm1::BitBtn14Click() {
 void TForm1::FormCreate() {
   const int top = IniGT1.ReadInteger(kSettingsSection, kTopKey, kDefaultPosition);
   const int left = IniGT1.ReadInteger(kSettingsSection, kLeftKey, kDefaultPosition);
-  // A window wholly off every screen could not be seen or moved back; it opens at the default
-  // place instead (which is then what closing stores). X11 would also wrap coordinates beyond
-  // 16 bits, so such values are checked before they reach it.
-  const QRect window(QPoint(left, top), frameSize());
+  // A window whose title bar is off every screen could not be moved back; it opens at the
+  // default place instead (which is then what closing stores). X11 would also wrap
+  // coordinates beyond 16 bits, so such values are checked before they reach it.
   const QList<QScreen*> screens = QGuiApplication::screens();
-  const bool visible = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-    return screen->geometry().intersects(window);
+  const bool reachable = std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+    return TitleBarOnScreen(left, top, frameSize().width(), screen->geometry());
   });
-  if (visible || screens.isEmpty()) {
+  if (reachable || screens.isEmpty()) {
     move(left, top);
   } else {
     move(kDefaultPosition, kDefaultPosition);

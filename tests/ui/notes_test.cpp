@@ -395,8 +395,11 @@ private slots:
       QTest::mouseClick(f.BitBtn14, Qt::LeftButton);
     }
     QCOMPARE(m_harness->dialogs.errors.size(), 1);
-    QVERIFY2(m_harness->dialogs.errors[0].contains("元のファイルは変更されていません"),
+    // The old file is said to be unchanged only where there was one.
+    QVERIFY2(m_harness->dialogs.errors[0].contains("元のファイルは変更されていません") ==
+                 !old.isEmpty(),
              qPrintable(m_harness->dialogs.errors[0]));
+    QVERIFY(m_harness->dialogs.errors[0].contains("ファイルの大きさの上限"));
     QVERIFY(f.memo1->document()->isModified());
     QCOMPARE(ReadAll(path), old.isEmpty() ? QByteArray("<missing>") : old);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
@@ -628,6 +631,9 @@ private slots:
     QTest::newRow("left of the screen") << QByteArray("-700") << QByteArray("80");
     QTest::newRow("below the screen") << QByteArray("80") << QByteArray("5000");
     QTest::newRow("beyond 16 bits") << QByteArray("-99999") << QByteArray("-99999");
+    QTest::newRow("near the int limit") << QByteArray("2147483029") << QByteArray("80");
+    QTest::newRow("near the int minimum") << QByteArray("-2147483000") << QByteArray("80");
+    QTest::newRow("title bar above the screen") << QByteArray("80") << QByteArray("-300");
   }
   void aPositionOffEveryScreenOpensAtTheDefault() {
     QFETCH(QByteArray, left);
