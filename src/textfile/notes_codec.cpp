@@ -322,6 +322,17 @@ DecodedNotes DecodeNotes(std::string_view bytes) {
   return {UnifyLineEnds(text), NotesEncoding::kCp932, invalid};
 }
 
+DecodedNotes DecodeNotesAs(std::string_view bytes, NotesEncoding encoding) {
+  bool invalid = false;
+  if (encoding == NotesEncoding::kUtf8) {
+    if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    const std::string text = RepairUtf8(bytes, invalid);
+    return {UnifyLineEnds(text), NotesEncoding::kUtf8, invalid};
+  }
+  const std::string text = DecodeCp932(bytes, invalid);
+  return {UnifyLineEnds(text), NotesEncoding::kCp932, invalid};
+}
+
 std::optional<std::string> EncodeNotesCp932(std::string_view text) {
   // glibc's CP932 converter writes the Unicode forms of plain Shift_JIS (U+301C and the like)
   // to the bytes of their JIS characters, as the program wants.

@@ -25,6 +25,9 @@ struct DecodedNotes {
 // Japanese text (kana, punctuation, everyday kanji against rare kanji and stray scripts), and
 // as code page 932 when neither does. CR, LF and CR LF each end a line.
 DecodedNotes DecodeNotes(std::string_view bytes);
+// Reads a whole file in the encoding given, whatever it looks like (the user knows better); a
+// UTF-8 byte-order mark is passed over.
+DecodedNotes DecodeNotesAs(std::string_view bytes, NotesEncoding encoding);
 
 // The text in code page 932 with CR LF between lines. Unicode forms that plain Shift_JIS
 // gives for a JIS character (〜 U+301C, − U+2212, ‖ U+2016, — U+2014, ¢, £, ¬) are written

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "textfile/notes_codec.h"
+
 namespace ranvelo {
 
 NotesShape MeasureNotes(std::string_view text) {
@@ -27,6 +29,11 @@ NotesLimit ExceededNotesLimit(const NotesShape& shape) {
   if (shape.lines > kMaxNotesLines) return NotesLimit::kLines;
   if (shape.longest_line > kMaxNotesLineLength) return NotesLimit::kLineLength;
   return NotesLimit::kNone;
+}
+
+std::uint64_t NotesFileBytes(std::string_view text) {
+  if (const auto cp932 = EncodeNotesCp932(text)) return cp932->size();
+  return EncodeNotesUtf8(text).size();
 }
 
 }  // namespace ranvelo

@@ -17,7 +17,7 @@ inline constexpr std::uint64_t kMaxNotesBytes = 4ULL * 1024 * 1024;
 inline constexpr std::size_t kMaxNotesLines = 65536;
 inline constexpr std::size_t kMaxNotesLineLength = 16384;  // UTF-16 code units, as the pane counts
 
-enum class NotesLimit { kNone, kLines, kLineLength };
+enum class NotesLimit { kNone, kLines, kLineLength, kBytes };
 
 struct NotesShape {
   std::size_t lines = 1;         // an empty text is one empty line
@@ -29,5 +29,9 @@ NotesShape MeasureNotes(std::string_view text);
 
 // The first limit the text exceeds, if any (the byte limit is the reader's).
 NotesLimit ExceededNotesLimit(const NotesShape& shape);
+
+// The size of the file the notes save as: code page 932 where it holds every character, else
+// UTF-8 with its byte-order mark; CR LF between lines.
+std::uint64_t NotesFileBytes(std::string_view text);
 
 }  // namespace ranvelo

@@ -15,34 +15,51 @@ namespace {
   throw std::runtime_error(message.toStdString());
 }
 
-QString Count(std::size_t n) {
+QString Count(std::uint64_t n) {
   return QLocale(QLocale::Japanese, QLocale::Japan).toString(static_cast<qulonglong>(n));
 }
 
 }  // namespace
 
-LoadedNotes ReadNotesFile(const QString& path) {
+QString NotesLimitMessage(ranvelo::NotesLimit limit, std::uint64_t reached, NotesAction action) {
+  const bool open = action == NotesAction::kOpen;
+  const QString what = open ? QStringLiteral("このファイル") : QStringLiteral("貼り付けた後のメモ");
+  const QString refused = open ? QStringLiteral("メモに読み込めません")
+                               : QStringLiteral("貼り付けられません（メモは変わっていません）");
+  switch (limit) {
+    case ranvelo::NotesLimit::kLines:
+      return QStringLiteral("行が多すぎるため、%1（%2 行まで。%3は %4 行）。")
+          .arg(refused, Count(ranvelo::kMaxNotesLines), what, Count(reached));
+    case ranvelo::NotesLimit::kLineLength:
+      return QStringLiteral("長すぎる行があるため、%1（1 行 %2 文字まで。%3の最も長い行は %4 文字）。")
+          .arg(refused, Count(ranvelo::kMaxNotesLineLength), what, Count(reached));
+    case ranvelo::NotesLimit::kBytes:
+      return QStringLiteral("大きすぎるため、%1（ファイルで %2 まで。%3は %4 バイト）。")
+          .arg(refused, ByteCountText(static_cast<qint64>(ranvelo::kMaxNotesBytes)), what,
+               Count(reached));
+    case ranvelo::NotesLimit::kNone:
+      break;
+  }
+  return {};
+}
+
+LoadedNotes ReadNotesFile(const QString& path, std::optional<ranvelo::NotesEncoding> encoding) {
   const ranvelo::FileContent file =
       ranvelo::ReadRegularFile(QFile::encodeName(path).toStdString(), ranvelo::kMaxNotesBytes);
   if (!file.status) {
     Fail(FileProblemMessage(file.status, FileAction::kOpen, path,
                             static_cast<qint64>(ranvelo::kMaxNotesBytes)));
   }
-  const ranvelo::DecodedNotes decoded = ranvelo::DecodeNotes(file.bytes);
+  const ranvelo::DecodedNotes decoded = encoding ? ranvelo::DecodeNotesAs(file.bytes, *encoding)
+                                                 : ranvelo::DecodeNotes(file.bytes);
   const ranvelo::NotesShape shape = ranvelo::MeasureNotes(decoded.text);
-  switch (ranvelo::ExceededNotesLimit(shape)) {
-    case ranvelo::NotesLimit::kLines:
-      Fail(QStringLiteral(
-               "行が多すぎるため、メモに読み込めません（%1 行まで。このファイルは %2 行）。\n%3")
-               .arg(Count(ranvelo::kMaxNotesLines), Count(shape.lines), path));
-    case ranvelo::NotesLimit::kLineLength:
-      Fail(QStringLiteral("長すぎる行があるため、メモに読み込めません（1 行 %1 文字まで。"
-                          "このファイルの最も長い行は %2 文字）。\n%3")
-               .arg(Count(ranvelo::kMaxNotesLineLength), Count(shape.longest_line), path));
-    case ranvelo::NotesLimit::kNone:
-      break;
+  const ranvelo::NotesLimit limit = ranvelo::ExceededNotesLimit(shape);
+  if (limit != ranvelo::NotesLimit::kNone) {
+    const std::size_t reached =
+        limit == ranvelo::NotesLimit::kLines ? shape.lines : shape.longest_line;
+    Fail(NotesLimitMessage(limit, reached, NotesAction::kOpen) + QStringLiteral("\n") + path);
   }
-  return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes};
+  return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes, decoded.encoding};
 }
 
 bool EncodeNotes(const QString& text, QByteArray& cp932) {

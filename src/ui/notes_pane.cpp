@@ -1,6 +1,7 @@
 #include "ui/notes_pane.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/notes_edit.h"
 #include "ui/notes_file.h"
 
 namespace {
@@ -26,19 +28,11 @@ constexpr int kOpenedPoints = 11;
 const QString kTitle = QStringLiteral("確認");
 const QString kDiscardQuestion = QStringLiteral("現在の内容を破棄します。よろしいですか");
 
-// The pane's text as the user sees it, every character kept: toPlainText() would also turn
-// no-break spaces into spaces and line separators (U+2028) into line breaks.
-QString NotesText(const QPlainTextEdit& pane) {
-  QString text = pane.document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  return text;
-}
-
 }  // namespace
 
 NotesPane::NotesPane(QWidget* window, QWidget* client, Dialogs& dialogs)
     : QObject(window), m_window(window), m_client(client), m_dialogs(dialogs) {
-  m_edit = new QPlainTextEdit(client);
+  m_edit = new NotesEdit(client);
   m_edit->setObjectName(QStringLiteral("memo1"));
   m_edit->setGeometry(kNotesAtOpening);
   m_edit->setFont(FixedJapaneseFont(kNotesFontPixels));
@@ -59,6 +53,11 @@ NotesPane::NotesPane(QWidget* window, QWidget* client, Dialogs& dialogs)
   m_edit->document()->setModified(false);
   client->installEventFilter(this);
   m_viewport = m_edit->viewport();
+  connect(m_edit, &NotesEdit::menuAboutToShow, this, &NotesPane::addReopenAction);
+  connect(m_edit, &NotesEdit::refused, this, [this](NotesEdit::Excess excess) {
+    m_dialogs.error(m_window, QStringLiteral("Ranvelo"),
+                    NotesLimitMessage(excess.limit, excess.reached, NotesAction::kPaste));
+  });
   m_viewport->installEventFilter(this);
 }
 
@@ -113,12 +112,34 @@ void NotesPane::openFile() {
   const QString path = m_dialogs.openTextFile(m_window, m_openDialogFileName);
   if (path.isEmpty()) return;
   m_openDialogFileName = path;
+  load(path, std::nullopt);
+}
+
+void NotesPane::reopenInOtherEncoding() {
+  if (m_openedPath.isEmpty() || !mayDiscard()) return;
+  load(m_openedPath, m_openedEncoding == ranvelo::NotesEncoding::kUtf8
+                         ? ranvelo::NotesEncoding::kCp932
+                         : ranvelo::NotesEncoding::kUtf8);
+}
+
+void NotesPane::addReopenAction(QMenu* menu) {
+  if (m_openedPath.isEmpty()) return;
+  menu->addSeparator();
+  menu->addAction(m_openedEncoding == ranvelo::NotesEncoding::kUtf8
+                      ? QStringLiteral("Shift-JIS として開き直す")
+                      : QStringLiteral("UTF-8 として開き直す"),
+                  this, &NotesPane::reopenInOtherEncoding);
+}
+
+void NotesPane::load(const QString& path, std::optional<ranvelo::NotesEncoding> encoding) {
   // A file that cannot be read throws here, before anything of the pane has changed.
-  const LoadedNotes notes = ReadNotesFile(path);
+  const LoadedNotes notes = ReadNotesFile(path, encoding);
+  m_openedPath = path;
+  m_openedEncoding = notes.encoding;
   m_edit->setPlainText(notes.text);
   m_edit->document()->setModified(false);
   showOpened();
-  if (NotesText(*m_edit) != notes.text) {
+  if (m_edit->notesText() != notes.text) {
     // The text box ends a paragraph at U+2029 (and at U+FDD0, U+FDD1) whatever it is told.
     m_dialogs.message(
         m_window, QStringLiteral("Ranvelo"),
@@ -128,10 +149,12 @@ void NotesPane::openFile() {
   if (notes.hadInvalidBytes) {
     m_dialogs.message(
         m_window, QStringLiteral("Ranvelo"),
-        QStringLiteral("このファイルには Shift-JIS の文字として読めないバイトがありました。"
-                       "それらは「%1」に置き換えて表示しています。保存すると、置き換えた文字で"
+        QStringLiteral("このファイルには %1 の文字として読めないバイトがありました。"
+                       "それらは「%2」に置き換えて表示しています。保存すると、置き換えた文字で"
                        "書き込まれます。")
-            .arg(QChar(0xFFFD)));
+            .arg(notes.encoding == ranvelo::NotesEncoding::kUtf8 ? QStringLiteral("UTF-8")
+                                                                 : QStringLiteral("Shift-JIS"),
+                 QChar(0xFFFD)));
   }
 }
 
@@ -139,7 +162,7 @@ void NotesPane::saveFile() {
   // The save dialog proposes the file last chosen in the open dialog, not the last saved.
   const QString path = m_dialogs.saveTextFile(m_window, m_openDialogFileName);
   if (path.isEmpty()) return;
-  const QString text = NotesText(*m_edit);
+  const QString text = m_edit->notesText();
   QByteArray bytes;
   if (!EncodeNotes(text, bytes)) {
     // Never replace a character silently: offer UTF-8, which holds every character.

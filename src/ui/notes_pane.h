@@ -3,6 +3,11 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
+#include "textfile/notes_codec.h"
+#include "ui/notes_edit.h"
+
 class Dialogs;
 class QPlainTextEdit;
 class QWidget;
@@ -30,6 +35,9 @@ public:
   // Saves the notes to a chosen file. Throws std::runtime_error when it cannot be written; the
   // notes then stay marked as changed.
   void saveFile();
+  // Opens the file last opened again in the other encoding (UTF-8 or Shift-JIS), after asking
+  // about changed notes. Throws as openFile does.
+  void reopenInOtherEncoding();
   // Whether the notes may go: unchanged, or the user agrees to discard them.
   bool mayDiscard();
   // The operating system ends the session: true when the user wants it cancelled to keep
@@ -48,11 +56,17 @@ private:
   void showOpened();
   // The question before changed notes are discarded; false only when the user answers No.
   bool askToDiscard();
+  // Shows a file read from `path` in the pane, and says what it could not show as it was.
+  void load(const QString& path, std::optional<ranvelo::NotesEncoding> encoding);
+  void addReopenAction(QMenu* menu);
 
   QWidget* m_window;
   QWidget* m_client;
   Dialogs& m_dialogs;
-  QPlainTextEdit* m_edit;
+  NotesEdit* m_edit;
   QWidget* m_viewport;
   QString m_openDialogFileName = QStringLiteral("*.txt");
+  // The file last opened and the encoding it was read in; empty while none was.
+  QString m_openedPath;
+  ranvelo::NotesEncoding m_openedEncoding = ranvelo::NotesEncoding::kCp932;
 };

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <new>
 
 #include "../common/child_process.h"
+#include "context_menu.h"
 #include "file_size_limit.h"
 #include "form_harness.h"
 #include "textfile/notes_codec.h"
@@ -542,6 +544,96 @@ private slots:
     WriteAll(path, bytes);
     QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
     QCOMPARE(m_harness->dialogs.errors.size(), 1);
+  }
+
+  void aShortUtf8NoteOpensAsUtf8AndReopensInTheOtherEncoding() {
+    const QString path = m_dir->filePath("note.txt");
+    WriteAll(path, QStringLiteral("瑕疵あり").toUtf8());  // as Notepad writes it: no mark
+    m_harness->dialogs.openAnswer = path;
+    TForm1& f = m_harness->show();
+    f.BitBtn13Click();
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("瑕疵あり"));
+    ChooseFromContextMenu(f.memo1->viewport(), QStringLiteral("Shift-JIS として開き直す"));
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("迹慕矛縺ゅｊ"));
+    QVERIFY(!f.memo1->document()->isModified());
+    // Changed notes are asked about first; No keeps them.
+    QTest::keyClicks(f.memo1, "x");
+    m_harness->dialogs.answer = QMessageBox::No;
+    ChooseFromContextMenu(f.memo1->viewport(), QStringLiteral("UTF-8 として開き直す"));
+    QCOMPARE(m_harness->dialogs.questions.size(), 1);
+    QVERIFY(f.memo1->toPlainText().contains(QLatin1Char('x')));
+    m_harness->dialogs.answer = QMessageBox::Yes;
+    ChooseFromContextMenu(f.memo1->viewport(), QStringLiteral("UTF-8 として開き直す"));
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("瑕疵あり"));
+    QVERIFY(m_harness->dialogs.errors.isEmpty());
+  }
+
+  void beforeAFileIsOpenedTheMenuOffersNoReopening() {
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::LeftButton);
+    QTest::keyClicks(f.memo1, "abc");
+    ChooseFromContextMenu(f.memo1->viewport(), QStringLiteral("UTF-8 として開き直す"));
+    ChooseFromContextMenu(f.memo1->viewport(), QStringLiteral("Shift-JIS として開き直す"));
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("abc"));
+    QVERIFY(m_harness->dialogs.questions.isEmpty());
+  }
+
+  // --- What is pasted or typed stays within what the pane can open again. ---
+
+  void aPasteOverALimitIsRefusedAndChangesNothing_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("over");  // characters beyond the limit, or 0 when far beyond
+    QTest::newRow("too many lines")
+        << QStringLiteral("x\n").repeated(static_cast<qsizetype>(ranvelo::kMaxNotesLines))
+        << QStringLiteral("65,536 行まで") << 2;
+    QTest::newRow("a line too long")
+        << QString(static_cast<qsizetype>(ranvelo::kMaxNotesLineLength) - 3, QLatin1Char('x'))
+        << QStringLiteral("1 行 16,384 文字まで") << 1;
+    QTest::newRow("a 1 MiB line")
+        << QString(1 << 20, QLatin1Char('x')) << QStringLiteral("1 行 16,384 文字まで") << 0;
+    // 40,000 lines of 60 kanji: within the lines and their length, but a 4.9 MB file.
+    QTest::newRow("a file too large")
+        << (QString(60, QChar(u'訴')) + QLatin1Char('\n')).repeated(40000)
+        << QStringLiteral("ファイルで 4 MiB まで") << 0;
+  }
+  void aPasteOverALimitIsRefusedAndChangesNothing() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, said);
+    QFETCH(int, over);
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::LeftButton);
+    QTest::keyClicks(f.memo1, "mine");  // four characters already on the line
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(f.memo1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY2(m_harness->dialogs.errors[0].contains(said), qPrintable(m_harness->dialogs.errors[0]));
+    QVERIFY(m_harness->dialogs.errors[0].contains(QStringLiteral("メモは変わっていません")));
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("mine"));
+    if (over == 0) return;
+    // At the limit itself the paste is taken.
+    pasted.chop(over);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(f.memo1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("mine") + pasted);
+  }
+
+  void aKeyOverALimitBeepsAndChangesNothing() {
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::LeftButton);
+    const QString line(static_cast<qsizetype>(ranvelo::kMaxNotesLineLength), QLatin1Char('x'));
+    QApplication::clipboard()->setText(line);
+    QTest::keyClick(f.memo1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.memo1->toPlainText(), line);
+    QTest::keyClicks(f.memo1, "y");
+    QTest::sendKeyEvent(QTest::Click, f.memo1, Qt::Key_unknown, QStringLiteral("訴"), Qt::NoModifier);
+    QCOMPARE(f.memo1->toPlainText(), line);
+    // A new line is another line: it may be started.
+    QTest::keyClick(f.memo1, Qt::Key_Return);
+    QTest::keyClicks(f.memo1, "y");
+    QCOMPARE(f.memo1->toPlainText(), line + QStringLiteral("\ny"));
+    QVERIFY(m_harness->dialogs.errors.isEmpty());
   }
 
   // --- No character changed without a question. ---
