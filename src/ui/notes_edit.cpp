@@ -7,9 +7,68 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <algorithm>
+
+#include "textfile/notes_codec.h"
 #include <memory>
 
-NotesEdit::NotesEdit(QWidget* parent) : QPlainTextEdit(parent) {}
+namespace {
+
+// What `text` adds to a file: its code page 932 bytes, or nothing when code page 932 cannot
+// hold it (the file is then UTF-8, every byte of it to be measured again).
+std::optional<std::uint64_t> Cp932Bytes(const QString& text) {
+  const auto bytes = ranvelo::EncodeNotesCp932(text.toStdString());
+  if (!bytes) return std::nullopt;
+  return bytes->size();
+}
+
+// What `text` adds to a UTF-8 file: its bytes and a CR for each line end.
+std::uint64_t Utf8Bytes(const QString& text) {
+  return static_cast<std::uint64_t>(text.toUtf8().size() + text.count(QLatin1Char('\n')));
+}
+
+}  // namespace
+
+NotesEdit::NotesEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  connect(document(), &QTextDocument::contentsChange, this, &NotesEdit::countChange);
+}
+
+void NotesEdit::setNotes(const QString& text, std::optional<std::uint64_t> fileBytes) {
+  m_fileBytes.reset();  // not counted change by change while the text is replaced
+  setPlainText(text);
+  document()->setModified(false);
+  m_fileBytes = fileBytes;
+  m_fileBytesExact = fileBytes.has_value();
+  m_savesAsCp932 = true;
+}
+
+std::uint64_t NotesEdit::fileBytesAtMost() const {
+  if (!m_fileBytes) {
+    m_fileBytesExact = true;
+    const std::string text = notesText().toStdString();
+    const auto cp932 = ranvelo::EncodeNotesCp932(text);
+    m_savesAsCp932 = cp932.has_value();
+    m_fileBytes = cp932 ? cp932->size() : ranvelo::EncodeNotesUtf8(text).size();
+  }
+  return *m_fileBytes;
+}
+
+void NotesEdit::countChange(int position, int, int added) {
+  if (!m_fileBytes || added <= 0) return;
+  m_fileBytesExact = false;
+  QTextCursor cursor(document());
+  cursor.setPosition(position);
+  cursor.setPosition(std::min(position + added, document()->characterCount() - 1),
+                     QTextCursor::KeepAnchor);
+  QString text = cursor.selectedText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  if (!m_savesAsCp932) {
+    *m_fileBytes += Utf8Bytes(text);
+  } else if (const auto bytes = Cp932Bytes(text)) {
+    *m_fileBytes += *bytes + 2;  // a CR LF where the change meets the text before it
+  } else {
+    m_fileBytes.reset();  // the file turns UTF-8: measured again when it matters
+  }
+}
 
 QString NotesEdit::notesText() const {
   QString text = document()->toRawText();
@@ -47,10 +106,25 @@ NotesEdit::Excess NotesEdit::excessOf(const QString& inserted) const {
     return {NotesLimit::kLineLength, static_cast<std::uint64_t>(longest)};
   }
   // A file is at most three bytes a UTF-16 unit, a CR a line and a byte-order mark: below the
-  // limit that way, nothing need be encoded. Above it, the file the text saves as is measured.
+  // limit that way, nothing need be encoded. Nor when what the file is now, and what the
+  // change adds, stay below it in the file's own encoding.
   const std::uint64_t units =
       static_cast<std::uint64_t>(document()->characterCount() - (end - start) + inserted.size());
   if (3 * units + lines + 3 <= ranvelo::kMaxNotesBytes) return {};
+  const std::uint64_t now = fileBytesAtMost();
+  const std::optional<std::uint64_t> added =
+      m_savesAsCp932 ? Cp932Bytes(inserted) : std::optional(Utf8Bytes(inserted));
+  if (added && now + *added + 2 <= ranvelo::kMaxNotesBytes) return {};
+  if (added && !m_fileBytesExact) {
+    // Only a bound so far: measured once, then kept exact while nothing is added.
+    m_fileBytes.reset();
+    const std::uint64_t exact = fileBytesAtMost();
+    if (exact + *added + 2 <= ranvelo::kMaxNotesBytes) return {};
+  }
+  if (added && m_fileBytesExact && m_savesAsCp932 == (Cp932Bytes(inserted).has_value())) {
+    return {NotesLimit::kBytes, *m_fileBytes + *added};
+  }
+  // Near the limit, or turning the file UTF-8: the file the text would save as is measured.
   QString text = notesText();
   text.replace(start, end - start, inserted);
   const std::uint64_t bytes = ranvelo::NotesFileBytes(text.toStdString());

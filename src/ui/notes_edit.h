@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 #include <QMenu>
+#include <optional>
 
 #include "textfile/notes_limits.h"
 
@@ -18,6 +19,8 @@ public:
   // The text as the user sees it, every character kept: toPlainText() would also turn
   // no-break spaces into spaces and line separators (U+2028) into line breaks.
   QString notesText() const;
+  // Shows `text`, unchanged; `fileBytes`, when known, is the size of the file it saves as.
+  void setNotes(const QString& text, std::optional<std::uint64_t> fileBytes = std::nullopt);
 
   // The limit `inserted` would pass if it replaced the selection, with the measure it would
   // reach (lines, characters in the longest line, or bytes of the saved file).
@@ -42,4 +45,12 @@ protected:
 private:
   // Whether typing `text` keeps within the limits; beeps when it does not.
   bool mayType(const QString& text);
+  // The bytes of the file the text saves as now, or more: measured exactly when not known,
+  // then kept up to date with what each change adds (what it removes is not subtracted).
+  std::uint64_t fileBytesAtMost() const;
+  void countChange(int position, int removed, int added);
+
+  mutable std::optional<std::uint64_t> m_fileBytes;
+  mutable bool m_fileBytesExact = false;  // measured, and nothing added since
+  mutable bool m_savesAsCp932 = true;
 };

@@ -59,7 +59,21 @@ LoadedNotes ReadNotesFile(const QString& path, std::optional<ranvelo::NotesEncod
         limit == ranvelo::NotesLimit::kLines ? shape.lines : shape.longest_line;
     Fail(NotesLimitMessage(limit, reached, NotesAction::kOpen) + QStringLiteral("\n") + path);
   }
-  return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes, decoded.encoding};
+  std::optional<std::uint64_t> saved;
+  if (decoded.encoding == ranvelo::NotesEncoding::kCp932 && !decoded.had_invalid_bytes) {
+    std::uint64_t lone = 0;  // line ends other than CR LF, each one byte short of it
+    const std::string& b = file.bytes;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      if (b[i] == '\r' && i + 1 < b.size() && b[i + 1] == '\n') {
+        ++i;
+      } else if (b[i] == '\r' || b[i] == '\n') {
+        ++lone;
+      }
+    }
+    saved = b.size() + lone;
+  }
+  return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes, decoded.encoding,
+          saved};
 }
 
 bool EncodeNotes(const QString& text, QByteArray& cp932) {

@@ -21,6 +21,9 @@ struct LoadedNotes {
   QString text;
   bool hadInvalidBytes = false;
   ranvelo::NotesEncoding encoding = ranvelo::NotesEncoding::kCp932;
+  // The size of the file the text saves as, where that is known without encoding it: a clean
+  // code page 932 file saves as its own bytes, each line end made CR LF.
+  std::optional<std::uint64_t> savedBytes;
 };
 
 // Reads a whole notes file. Throws std::runtime_error, with a message for the error box, when

@@ -92,10 +92,7 @@ void NotesPane::showOpened() {
 }
 
 void NotesPane::click() {
-  if (m_window->height() < kEmptyingHeight) {
-    m_edit->setPlainText(QString());
-    m_edit->document()->setModified(false);
-  }
+  if (m_window->height() < kEmptyingHeight) m_edit->setNotes(QString(), 0);
   showOpened();
 }
 
@@ -136,8 +133,7 @@ void NotesPane::load(const QString& path, std::optional<ranvelo::NotesEncoding> 
   const LoadedNotes notes = ReadNotesFile(path, encoding);
   m_openedPath = path;
   m_openedEncoding = notes.encoding;
-  m_edit->setPlainText(notes.text);
-  m_edit->document()->setModified(false);
+  m_edit->setNotes(notes.text, notes.savedBytes);
   showOpened();
   if (m_edit->notesText() != notes.text) {
     // The text box ends a paragraph at U+2029 (and at U+FDD0, U+FDD1) whatever it is told.
