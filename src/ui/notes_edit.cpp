@@ -52,9 +52,10 @@ std::uint64_t NotesEdit::fileBytesAtMost() const {
   return *m_fileBytes;
 }
 
-void NotesEdit::countChange(int position, int, int added) {
+void NotesEdit::countChange(int position, int removed, int added) {
+  // What a change removes is not subtracted: the size is then a bound, no longer exact.
+  if (removed > 0 || added > 0) m_fileBytesExact = false;
   if (!m_fileBytes || added <= 0) return;
-  m_fileBytesExact = false;
   QTextCursor cursor(document());
   cursor.setPosition(position);
   cursor.setPosition(std::min(position + added, document()->characterCount() - 1),
@@ -64,7 +65,7 @@ void NotesEdit::countChange(int position, int, int added) {
   if (!m_savesAsCp932) {
     *m_fileBytes += Utf8Bytes(text);
   } else if (const auto bytes = Cp932Bytes(text)) {
-    *m_fileBytes += *bytes + 2;  // a CR LF where the change meets the text before it
+    *m_fileBytes += *bytes;  // line ends included, as CR LF
   } else {
     m_fileBytes.reset();  // the file turns UTF-8: measured again when it matters
   }
@@ -114,12 +115,12 @@ NotesEdit::Excess NotesEdit::excessOf(const QString& inserted) const {
   const std::uint64_t now = fileBytesAtMost();
   const std::optional<std::uint64_t> added =
       m_savesAsCp932 ? Cp932Bytes(inserted) : std::optional(Utf8Bytes(inserted));
-  if (added && now + *added + 2 <= ranvelo::kMaxNotesBytes) return {};
+  if (added && now + *added <= ranvelo::kMaxNotesBytes) return {};
   if (added && !m_fileBytesExact) {
     // Only a bound so far: measured once, then kept exact while nothing is added.
     m_fileBytes.reset();
     const std::uint64_t exact = fileBytesAtMost();
-    if (exact + *added + 2 <= ranvelo::kMaxNotesBytes) return {};
+    if (exact + *added <= ranvelo::kMaxNotesBytes) return {};
   }
   if (added && m_fileBytesExact && m_savesAsCp932 == (Cp932Bytes(inserted).has_value())) {
     return {NotesLimit::kBytes, *m_fileBytes + *added};

@@ -636,6 +636,32 @@ private slots:
     QVERIFY(m_harness->dialogs.errors.isEmpty());
   }
 
+  void aFileAtTheSizeLimitTakesNoMoreUntilSomethingGoes() {
+    // A code page 932 file of exactly 4 MiB: 40 kanji a line, the rest in letters.
+    const QByteArray line = QStringLiteral("訴").repeated(40).toUtf8();
+    QByteArray bytes = ranvelo::EncodeNotesCp932(line.toStdString()).value().c_str();
+    bytes = (bytes + "\r\n").repeated(51000);
+    bytes += QByteArray(static_cast<qsizetype>(ranvelo::kMaxNotesBytes) - bytes.size(), 'x');
+    const QString path = m_dir->filePath("full.txt");
+    WriteAll(path, bytes);
+    m_harness->dialogs.openAnswer = path;
+    TForm1& f = m_harness->show();
+    f.BitBtn13Click();
+    QVERIFY(m_harness->dialogs.errors.isEmpty());
+    f.memo1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(f.memo1, "y");
+    QVERIFY(!f.memo1->document()->isModified());
+    QTest::keyClick(f.memo1, Qt::Key_Backspace);
+    QTest::keyClicks(f.memo1, "y");
+    QVERIFY(f.memo1->toPlainText().endsWith(QStringLiteral("xy")));
+    // What the pane holds, it saves and opens again.
+    m_harness->dialogs.saveAnswer = path;
+    QTest::mouseClick(f.BitBtn14, Qt::LeftButton);
+    QCOMPARE(ReadAll(path).size(), bytes.size());
+    f.BitBtn13Click();
+    QVERIFY(m_harness->dialogs.errors.isEmpty());
+  }
+
   // --- No character changed without a question. ---
 
   void everyCharacterThePaneHoldsIsSavedAsItIs() {
