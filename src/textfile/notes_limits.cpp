@@ -31,9 +31,9 @@ NotesLimit ExceededNotesLimit(const NotesShape& shape) {
   return NotesLimit::kNone;
 }
 
-std::uint64_t NotesFileBytes(std::string_view text) {
-  if (const auto cp932 = EncodeNotesCp932(text)) return cp932->size();
-  return EncodeNotesUtf8(text).size();
+NotesFileSize MeasureNotesFile(std::string_view text) {
+  if (const auto cp932 = EncodeNotesCp932(text)) return {cp932->size(), true};
+  return {EncodeNotesUtf8(text).size(), false};
 }
 
 }  // namespace ranvelo

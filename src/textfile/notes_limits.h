@@ -30,8 +30,12 @@ NotesShape MeasureNotes(std::string_view text);
 // The first limit the text exceeds, if any (the byte limit is the reader's).
 NotesLimit ExceededNotesLimit(const NotesShape& shape);
 
-// The size of the file the notes save as: code page 932 where it holds every character, else
-// UTF-8 with its byte-order mark; CR LF between lines.
-std::uint64_t NotesFileBytes(std::string_view text);
+// The file the notes save as: code page 932 where it holds every character, else UTF-8 with
+// its byte-order mark; CR LF between lines.
+struct NotesFileSize {
+  std::uint64_t bytes = 0;
+  bool cp932 = true;
+};
+NotesFileSize MeasureNotesFile(std::string_view text);
 
 }  // namespace ranvelo

@@ -7,9 +7,9 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <algorithm>
+#include <memory>
 
 #include "textfile/notes_codec.h"
-#include <memory>
 
 namespace {
 
@@ -44,10 +44,9 @@ void NotesEdit::setNotes(const QString& text, std::optional<std::uint64_t> fileB
 std::uint64_t NotesEdit::fileBytesAtMost() const {
   if (!m_fileBytes) {
     m_fileBytesExact = true;
-    const std::string text = notesText().toStdString();
-    const auto cp932 = ranvelo::EncodeNotesCp932(text);
-    m_savesAsCp932 = cp932.has_value();
-    m_fileBytes = cp932 ? cp932->size() : ranvelo::EncodeNotesUtf8(text).size();
+    const ranvelo::NotesFileSize file = ranvelo::MeasureNotesFile(notesText().toStdString());
+    m_savesAsCp932 = file.cp932;
+    m_fileBytes = file.bytes;
   }
   return *m_fileBytes;
 }
@@ -128,7 +127,7 @@ NotesEdit::Excess NotesEdit::excessOf(const QString& inserted) const {
   // Near the limit, or turning the file UTF-8: the file the text would save as is measured.
   QString text = notesText();
   text.replace(start, end - start, inserted);
-  const std::uint64_t bytes = ranvelo::NotesFileBytes(text.toStdString());
+  const std::uint64_t bytes = ranvelo::MeasureNotesFile(text.toStdString()).bytes;
   if (bytes > ranvelo::kMaxNotesBytes) return {NotesLimit::kBytes, bytes};
   return {};
 }
