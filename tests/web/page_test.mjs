@@ -294,6 +294,98 @@ describe('the page', () => {
       ['as-of', 'calculate', 'copy-link', 'print-result']);
   });
 
+  it('refuses a very long text and goes on computing', async () => {
+    await open('#kind=stamp&amount=1000000&as-of=2026-01-01');
+    await page.waitForSelector('#result li.value');
+    // Pasted: two million characters, where the core once ran out of stack for good.
+    await page.fill('#amount', '1'.repeat(2_000_000));
+    await page.press('#amount', 'Enter');
+    assert.match(await page.textContent('#amount-error'), /長すぎます/);
+    assert.equal(await page.locator('#result li.value').count(), 0);  // the old result is gone
+    await makeTable('1'.repeat(700_000), '2', '1');
+    assert.match(await page.textContent('#table-from-error'), /長すぎます/);
+    await page.fill('#amount', '2000000');
+    await page.press('#amount', 'Enter');
+    assert.equal((await shownValues())[0].plain, '15000');
+    // A NUL would end the text early in the core: refused, typed or in a link.
+    await page.fill('#amount', '100\u00000');
+    await page.press('#amount', 'Enter');
+    assert.match(await page.textContent('#amount-error'), /NUL/);
+    assert.equal(await page.locator('#result li.value').count(), 0);
+    await open('#kind=stamp&amount=100%000');
+    assert.match(await page.textContent('#amount-error'), /NUL/);
+    assert.equal(await page.locator('#result li.value').count(), 0);
+  });
+
+  it('says when a link or the field holds no date or no calculator, and computes nothing', async () => {
+    for (const [hash, field, said] of [
+      ['#kind=notarial&amount=3000000&as-of=2025-02-30', 'as-of', /「2025-02-30」は日付ではありません/],
+      ['#kind=notarial&amount=3000000&as-of=2025-9-30', 'as-of', /「2025-9-30」は日付ではありません/],
+      ['#kind=notarial&amount=3000000&as-of=garbage', 'as-of', /「garbage」は日付ではありません/],
+      ['#kind=litigaton&amount=1000', 'amount', /「litigaton」はこのページにありません/],
+      ['#kind=__proto__&amount=1000', 'amount', /「__proto__」はこのページにありません/],
+    ]) {
+      await open(hash);
+      assert.match(await page.textContent(`#${field}-error`), said, hash);
+      assert.equal(await page.locator('#result li.value').count(), 0, hash);
+      assert.equal(await page.evaluate(() => location.hash), hash, `${hash} is not rewritten`);
+    }
+    // Typed into the date field: a date without its year.
+    await open();
+    await page.fill('#amount', '3000000');
+    for (const [keys, said] of [[['Backspace'], /日付になっていません/]]) {
+      await page.click('#as-of', { position: { x: 12, y: 10 } });  // its year
+      for (const key of keys) await page.keyboard.press(key);
+      const value = await page.inputValue('#as-of');
+      await page.press('#amount', 'Enter');
+      assert.match(await page.textContent('#as-of-error'), said, `${keys.join('')}: "${value}"`);
+      assert.equal(await page.locator('#result li.value').count(), 0, keys.join(''));
+    }
+  });
+
+  it('calculates by today as it is at each calculation, across midnight in Japan', async () => {
+    const clockPage = await context.newPage();
+    try {
+      // 23:58 on 2025-09-30 in Japan.
+      await clockPage.clock.install({ time: new Date('2025-09-30T14:58:00Z') });
+      await clockPage.goto(pageUrl);
+      await clockPage.waitForSelector('body[data-ready="true"]');
+      await clockPage.selectOption('#kind', 'notarial');
+      await clockPage.fill('#amount', '3000000');
+      await clockPage.press('#amount', 'Enter');
+      await clockPage.waitForSelector('#result li.value');
+      assert.equal(await clockPage.$eval('#result li.value', (li) => li.dataset.plain), '11000');
+      await clockPage.clock.fastForward('07:00');  // 00:05 on 2025-10-01
+      await clockPage.press('#amount', 'Enter');
+      assert.equal(await clockPage.$eval('#result li.value', (li) => li.dataset.plain), '13000');
+      assert.match(await clockPage.textContent('#result .summary'), /基準日：2025年10月1日/);
+      assert.match(await clockPage.textContent('#result'), /作成日：2025年10月1日/);
+    } finally {
+      await clockPage.close();
+    }
+  });
+
+  it('says so where WebAssembly is off, and loads without console errors where it is on', async () => {
+    const errors = [];
+    const quiet = await context.newPage();
+    quiet.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+    quiet.on('pageerror', (error) => errors.push(error.message));
+    await quiet.goto(pageUrl);
+    await quiet.waitForSelector('body[data-ready="true"]');
+    await quiet.close();
+    assert.deepEqual(errors, []);
+    const hardened = await context.newPage();
+    try {
+      await hardened.addInitScript(() => { delete window.WebAssembly; });
+      await hardened.goto(pageUrl);
+      await hardened.waitForSelector('body[data-ready="false"]');
+      assert.match(await hardened.textContent('#status'), /WebAssembly が使えない/);
+      assert.ok(await hardened.isDisabled('#calculate'));
+    } finally {
+      await hardened.close();
+    }
+  });
+
   it('asked for nothing over the network', () => {
     assert.deepEqual(requests, []);
   });

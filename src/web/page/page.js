@@ -4,14 +4,69 @@
 (() => {
   const $ = (id) => document.getElementById(id);
 
+  // The longest text the page passes to the core: an amount, however written, is far shorter.
+  const kMaxText = 256;
+
   let core = null;
-  const ready = RanveloCore().then((module) => {
-    core = module;
-  });
-  // Calls a core function that answers JSON.
-  const ask = (name, types, args) => JSON.parse(core.ccall(name, 'string', types, args));
+  let broken = false;  // the core failed once; nothing it answers is trusted after that
+  const ready = (() => {
+    if (typeof WebAssembly !== 'object') return Promise.reject(new Error('no WebAssembly'));
+    // The loader would first try to fetch its own data: address, which the page's policy
+    // refuses (two errors on the console), before it decodes the code it carries; without
+    // fetch it goes straight to decoding.
+    const savedFetch = window.fetch;
+    window.fetch = undefined;
+    try {
+      return RanveloCore().then((module) => {
+        core = module;
+      });
+    } finally {
+      window.fetch = savedFetch;
+    }
+  })();
+
+  // Calls a core function that answers JSON. Texts go in on the heap, not on the core's stack,
+  // so that no length can overflow it.
+  function ask(name, types, args) {
+    if (broken) throw new Error('core broken');
+    const pointers = [];
+    try {
+      const values = args.map((value, i) => {
+        if (types[i] !== 'string') return value;
+        const size = core.lengthBytesUTF8(value) + 1;
+        const pointer = core._malloc(size);
+        pointers.push(pointer);
+        core.stringToUTF8(value, pointer, size);
+        return pointer;
+      });
+      return JSON.parse(core.ccall(name, 'string', types.map((t) => (t === 'string' ? 'number' : t)), values));
+    } catch (e) {
+      broken = true;
+      throw e;
+    } finally {
+      if (!broken) for (const pointer of pointers) core._free(pointer);
+    }
+  }
   // Today in Japan, YYYY-MM-DD.
   const today = () => core.ccall('ranvelo_today', 'string', [], []);
+
+  // What a text field holds that the core must not be given: too long, or a NUL (which would
+  // end the text early). A message for beside the field, or none.
+  function refusedText(text) {
+    if (text.length > kMaxText) return `長すぎます（${kMaxText}文字まで）。金額だけを入力してください。`;
+    if (text.includes('\0')) return '金額に使えない文字（NUL）が含まれています。';
+    return '';
+  }
+
+  // The date the page calculates by: the one the user chose, or today in Japan at the moment
+  // of the calculation (a page left open past midnight does not keep yesterday).
+  let dateChosen = false;
+  function referenceDate() {
+    if (!dateChosen) $('as-of').value = today();
+    return $('as-of').value;
+  }
+  // An invalid or incomplete date in the field: the browser reports it as empty.
+  const dateNotADate = () => $('as-of').validity.badInput;
 
   let calculators = [];
   let shownResult = null;  // the calculation on the page, for printing and its link
@@ -108,12 +163,35 @@
     shownResult = null;
   }
 
+  // The core failed: nothing on the page may stand for the inputs shown.
+  function coreFailed() {
+    clearResult();
+    $('status').textContent = '計算できませんでした。ページを読み込み直してください。';
+  }
+
   // Computes what the form says; shows the result or says beside the field what is wrong.
   function calculate() {
     setError('amount', '');
     setError('as-of', '');
-    const r = ask('ranvelo_calculate', ['string', 'string', 'string'],
-      [$('kind').value, $('amount').value, $('as-of').value]);
+    const refused = refusedText($('amount').value);
+    if (refused) {
+      clearResult();
+      setError('amount', refused);
+      return false;
+    }
+    if (dateNotADate()) {
+      clearResult();
+      setError('as-of', '基準日が日付になっていません。年・月・日をすべて、実在する日付で入力してください。');
+      return false;
+    }
+    let r;
+    try {
+      r = ask('ranvelo_calculate', ['string', 'string', 'string'],
+        [$('kind').value, $('amount').value, referenceDate()]);
+    } catch {
+      coreFailed();
+      return false;
+    }
     if (!r.ok) {
       clearResult();
       const field = r.field === 'as-of' ? 'as-of' : 'amount';
@@ -128,13 +206,30 @@
     return true;
   }
 
-  // Shows the calculation a link names.
+  // Shows the calculation a link names; says so when the link names no calculator or no date,
+  // and computes nothing then.
   function openLink() {
     const params = new URLSearchParams(location.hash.slice(1));
+    setError('amount', '');
+    setError('as-of', '');
     const kind = params.get('kind');
-    if (kind && byName(kind)) $('kind').value = kind;
-    if (params.has('as-of')) $('as-of').value = params.get('as-of');
+    if (kind !== null && !byName(kind)) {
+      clearResult();
+      setError('amount', `リンクの計算の種類「${kind.slice(0, 40)}」はこのページにありません。計算の種類を選んでください。`);
+      return;
+    }
+    if (kind) $('kind').value = kind;
     updateAmountLabel();
+    if (params.has('as-of')) {
+      const date = params.get('as-of');
+      $('as-of').value = date;
+      if ($('as-of').value !== date) {
+        clearResult();
+        setError('as-of', `リンクの基準日「${date.slice(0, 40)}」は日付ではありません（例：2026-04-01）。`);
+        return;
+      }
+      dateChosen = true;
+    }
     if (params.has('amount')) {
       $('amount').value = params.get('amount');
       calculate();
@@ -153,8 +248,22 @@
 
   function makeTable() {
     for (const id of ['table-from', 'table-to', 'table-step']) setError(id, '');
+    let refused = false;
+    for (const id of ['table-from', 'table-to', 'table-step']) {
+      const message = refusedText($(id).value);
+      if (message) setError(id, message);
+      refused = refused || message !== '';
+    }
+    if (refused) return;
+    referenceDate();
     const args = tableArgs(false);
-    const r = ask('ranvelo_table', tableTypes, args);
+    let r;
+    try {
+      r = ask('ranvelo_table', tableTypes, args);
+    } catch {
+      coreFailed();
+      return;
+    }
     if (!r.ok) {
       const field = { from: 'table-from', to: 'table-to', step: 'table-step' }[r.field];
       if (field) setError(field, r.message);
@@ -229,7 +338,16 @@
 
   async function start() {
     $('status').textContent = '準備しています…';
-    await ready;
+    try {
+      await ready;
+    } catch {
+      $('status').textContent = 'このブラウザでは WebAssembly が使えないため、計算できません。'
+        + 'WebAssembly を使える設定のブラウザ（Edge、Chrome、Firefox、Safari の最近の版）で開いてください。';
+      $('calculate').disabled = true;
+      $('make-table').disabled = true;
+      document.body.dataset.ready = 'false';
+      return;
+    }
     calculators = ask('ranvelo_calculators', [], []);
     fillKinds();
     $('as-of').value = today();
@@ -245,7 +363,13 @@
       updateAmountLabel();
       if (shownResult) calculate();
     });
+    // A date typed or picked is the user's; an emptied field is today again.
+    const dateEdited = () => {
+      dateChosen = $('as-of').value !== '' || dateNotADate();
+    };
+    $('as-of').addEventListener('input', dateEdited);
     $('as-of').addEventListener('change', () => {
+      dateEdited();
       if (shownResult) calculate();
     });
     window.addEventListener('hashchange', openLink);
