@@ -89,7 +89,8 @@ constexpr std::string_view kNotarialCaptions[] = {"契約書作成手数料", "�
 constexpr std::string_view kBenefit = "経済的利益の金額";
 
 constexpr Calculator kCalculators[] = {
-    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp, &StampExplained, false, "貼用印紙額", false},
+    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp, &StampExplained, false, "貼用印紙額", false,
+     kStampFirstEdition},
     {"litigation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kLitigation>,
      &AttorneyExplained<AttorneyCase::kLitigation>, true, "弁護士費用（訴訟事件）", true},
     {"conciliation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kConciliation>,

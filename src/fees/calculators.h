@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,6 +34,9 @@ struct Calculator {
   std::string_view title;
   // Whether a paying business withholds income tax from the values (attorneys' fees).
   bool withheld;
+  // The first day of the earliest edition of its schedule that the program knows, where it
+  // knows one: a reference date before it is computed by that edition all the same.
+  std::optional<CivilDate> known_from = std::nullopt;
 };
 
 // The calculators by name, in the windows' order.

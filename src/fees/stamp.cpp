@@ -78,7 +78,7 @@ StampFeeResult StampFees(Money amount) {
 }
 
 const Edition& StampEdition() {
-  static const Edition kEdition{CivilDate{2004, 1, 1}, "民事訴訟費用等に関する法律 別表第一"};
+  static const Edition kEdition{kStampFirstEdition, "民事訴訟費用等に関する法律 別表第一"};
   return kEdition;
 }
 

@@ -22,6 +22,8 @@ StampFeeResult StampFees(Money amount);
 
 // What the stamp fees rest on, and how each was reached, in the order of the window's fields.
 const Edition& StampEdition();
+// The day the program's table of stamp fees applies from (2004-01-01).
+inline constexpr CivilDate kStampFirstEdition{2004, 1, 1};
 CalculatorWorkings StampWorkings(Money amount);
 
 }  // namespace ranvelo

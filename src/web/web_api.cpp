@@ -96,6 +96,18 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   AmountMembers(json, amount);
   json.EndObject();
   json.Member("asOf", IsoDate(request.as_of)).Member("asOfText", JapaneseDate(request.as_of));
+  // What the reader must know of the date: before the earliest edition the program knows,
+  // before consumption tax.
+  json.Key("notes").BeginArray();
+  if (calculator.known_from && request.as_of < *calculator.known_from) {
+    json.String(Cat("基準日は、この計算の手数料表で分かっている最も古い版（",
+                    JapaneseDate(*calculator.known_from),
+                    "から）より前です。その版の額で計算しており、基準日に効力のあった額とは"
+                    "異なることがあります。"));
+  }
+  const bool no_tax = calculator.taxed && WithConsumptionTax(Money(), request.as_of).rate.num == 0;
+  if (no_tax) json.String(Cat(kNoConsumptionTax, "です。"));
+  json.EndArray();
   Bases(json, workings);
   json.Key("values").BeginArray();
   for (std::size_t i = 0; i < outputs.count; ++i) {
@@ -104,7 +116,7 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
     json.Member("working", i < workings.count() ? workings.Text(i) : std::string());
     if (calculator.taxed) {
       const TaxedAmount taxed = WithConsumptionTax(outputs.values[i], request.as_of);
-      json.Key("tax").BeginObject().Member("rate", RateText(taxed.rate));
+      json.Key("tax").BeginObject().Key("none").Bool(no_tax).Member("rate", RateText(taxed.rate));
       json.Member("shown", YenText(taxed.shown)).Member("tax", YenText(taxed.tax));
       json.Key("included").BeginObject();
       AmountMembers(json, taxed.included);

@@ -343,6 +343,20 @@ describe('the page', () => {
     }
   });
 
+  it('says when the date precedes the tables it knows, and that no consumption tax applied', async () => {
+    await open('#kind=stamp&amount=1000000&as-of=1995-06-01');
+    assert.match(await page.textContent('#result .notes'), /最も古い版（2004年1月1日から）より前/);
+    await open('#kind=stamp&amount=1000000&as-of=2004-01-01');
+    assert.equal(await page.locator('#result .notes').count(), 0);
+    await open('#kind=litigation&amount=1000000&as-of=1989-03-31');
+    assert.match(await page.textContent('#result .notes'), /消費税の施行前のため消費税なし/);
+    const result = await page.textContent('#result');
+    assert.ok(!result.includes('（0%）'), result);
+    assert.match(result, /消費税なし（施行前）/);
+    await open('#kind=litigation&amount=1000000&as-of=1989-04-01');
+    assert.match(await page.textContent('#result'), /消費税込（3%）/);
+  });
+
   it('calculates by today as it is at each calculation, across midnight in Japan', async () => {
     const clockPage = await context.newPage();
     try {

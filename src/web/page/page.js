@@ -132,6 +132,11 @@
     area.append(element('p', 'print-only', `作成日：${japaneseDate(today())}`));
     area.append(element('h3', 'result-title', r.title));
     area.append(element('p', 'summary', `${r.input}：${r.amount.yen}　基準日：${r.asOfText}`));
+    if (r.notes.length > 0) {
+      const notes = element('ul', 'notes');
+      for (const note of r.notes) notes.append(element('li', '', note));
+      area.append(notes);
+    }
     area.append(element('p', 'bases-caption', '根拠（基準日に適用される版）：'));
     const bases = element('ul', 'bases');
     for (const basis of r.bases) bases.append(element('li', '', basis));
@@ -144,8 +149,8 @@
       item.append(element('p', 'figure', v.yen));
       if (v.tax) {
         item.dataset.included = v.tax.included.plain;
-        item.append(element('p', 'taxed',
-          `消費税込（${v.tax.rate}）：${v.tax.included.yen}（税抜 ${v.tax.shown}、消費税 ${v.tax.tax}）`));
+        item.append(element('p', 'taxed', v.tax.none ? '消費税なし（施行前）'
+          : `消費税込（${v.tax.rate}）：${v.tax.included.yen}（税抜 ${v.tax.shown}、消費税 ${v.tax.tax}）`));
       }
       item.append(element('pre', 'working', v.working));
       values.append(item);
