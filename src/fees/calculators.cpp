@@ -125,6 +125,10 @@ const Calculator& CalculatorOf(CalculatorId id) {
   return kCalculators[static_cast<std::size_t>(id)];
 }
 
+CalculatorId IdOf(const Calculator& calculator) {
+  return static_cast<CalculatorId>(&calculator - kCalculators);
+}
+
 const Calculator* FindCalculator(std::string_view name) {
   for (const Calculator& c : kCalculators) {
     if (c.name == name) return &c;

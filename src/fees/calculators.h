@@ -57,6 +57,7 @@ enum class CalculatorId {
 // Every calculator of both windows, in the windows' order (that of CalculatorId).
 std::span<const Calculator> Calculators();
 const Calculator& CalculatorOf(CalculatorId id);
+CalculatorId IdOf(const Calculator& calculator);
 // The calculator of that command-line name, or nullptr.
 const Calculator* FindCalculator(std::string_view name);
 

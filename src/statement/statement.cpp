@@ -58,11 +58,16 @@ std::string Statement::EntryText(std::size_t index, std::size_t number,
                                  const StatementOptions& options) const {
   const StatementEntry& e = m_entries.at(index);
   const Calculator& calculator = CalculatorOf(e.calculator);
+  return Cat("\n", std::to_string(number), ". ", calculator.title, "（", e.time, "）\n", "   ",
+             calculator.input_caption, "：", YenText(e.amount), "　基準日：", JapaneseDate(e.as_of),
+             "\n", EntryBody(index, options));
+}
+
+std::string Statement::EntryBody(std::size_t index, const StatementOptions& options) const {
+  const StatementEntry& e = m_entries.at(index);
+  const Calculator& calculator = CalculatorOf(e.calculator);
   const CalculatorWorkings& w = e.workings;
-  std::string text =
-      Cat("\n", std::to_string(number), ". ", calculator.title, "（", e.time, "）\n", "   ",
-          calculator.input_caption, "：", YenText(e.amount), "　基準日：", JapaneseDate(e.as_of),
-          "\n");
+  std::string text;
   // A line that two values rest on (the statute, the band) is said once, before the first
   // value that rests on it; a value's own steps stay under it.
   std::array<int, CalculatorWorkings::kMaxLines> uses{};

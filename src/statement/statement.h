@@ -51,6 +51,8 @@ public:
   // withholding where they apply, and the steps and formula that give it exactly.
   std::string EntryText(std::size_t index, std::size_t number,
                         const StatementOptions& options) const;
+  // The same without its first two lines (title and input): the values with what they rest on.
+  std::string EntryBody(std::size_t index, const StatementOptions& options) const;
   // The text when nothing is included yet.
   static std::string EmptyText();
   // One row per value of the included calculations, the head's fields on every row; UTF-8

@@ -10,6 +10,7 @@
 #include "fees/edition.h"
 #include "fees/working.h"
 #include "money/money_text.h"
+#include "statement/statement.h"
 #include "table/row_writer.h"
 #include "web/json_writer.h"
 
@@ -109,11 +110,21 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   if (no_tax) json.String(Cat(kNoConsumptionTax, "です。"));
   json.EndArray();
   Bases(json, workings);
+  // The workings as the statement writes them: what values share said once, each value with
+  // its own steps and formula.
+  Statement statement;
+  statement.Add({TimeOfDayInJapan(), IdOf(calculator), amount, request.as_of, outputs, workings});
+  json.Member("working", statement.EntryBody(0, {TodayInJapan(), "", "", false}));
   json.Key("values").BeginArray();
   for (std::size_t i = 0; i < outputs.count; ++i) {
+    const bool applies = i >= workings.count() || workings.applies(i);
     json.BeginObject().Member("caption", calculator.output_captions[i]);
+    json.Key("applies").Bool(applies);
     AmountMembers(json, outputs.values[i]);
+    // As the windows' fields show it: whole yen.
+    json.Member("shown", YenText(ShownWholeYen(outputs.values[i])));
     json.Member("working", i < workings.count() ? workings.Text(i) : std::string());
+    json.Member("formula", i < workings.count() ? workings.FormulaText(i) : std::string());
     if (calculator.taxed) {
       const TaxedAmount taxed = WithConsumptionTax(outputs.values[i], request.as_of);
       json.Key("tax").BeginObject().Key("none").Bool(no_tax).Member("rate", RateText(taxed.rate));
@@ -125,6 +136,26 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
     json.EndObject();
   }
   json.EndArray().EndObject();
+  return Give(json.text());
+}
+
+// The statement of one calculation, to print: the head with the addressee and subject, the
+// calculation with withholding where asked.
+const char* StatementOf(const char* kind, const char* amount_text, const char* as_of,
+                        const char* addressee, const char* subject, bool withholding) {
+  const Request request = Read(kind, as_of);
+  if (request.failure != nullptr) return request.failure;
+  const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
+  if (!parsed.amount) return Failure("amount", DescribeInJapanese(parsed.error));
+  const Calculator& calculator = *request.calculator;
+  Statement statement;
+  statement.Add({TimeOfDayInJapan(), IdOf(calculator), *parsed.amount, request.as_of,
+                 calculator.compute(*parsed.amount, request.as_of),
+                 calculator.explain(*parsed.amount, request.as_of)});
+  const StatementOptions options{TodayInJapan(), subject ? subject : "",
+                                 addressee ? addressee : "", withholding};
+  JsonWriter json;
+  json.BeginObject().Key("ok").Bool(true).Member("text", statement.Text(options)).EndObject();
   return Give(json.text());
 }
 
@@ -203,6 +234,14 @@ const char* ranvelo_today() {
 // "message"}.
 const char* ranvelo_calculate(const char* kind, const char* amount, const char* as_of) {
   return ranvelo::Guarded([&] { return ranvelo::Calculate(kind, amount, as_of); });
+}
+
+// The statement of one calculation to print: {"ok": true, "text"}, or a failure as above.
+const char* ranvelo_statement(const char* kind, const char* amount, const char* as_of,
+                              const char* addressee, const char* subject, int withholding) {
+  return ranvelo::Guarded([&] {
+    return ranvelo::StatementOf(kind, amount, as_of, addressee, subject, withholding != 0);
+  });
 }
 
 // A table from `from` to `to` by `step`: {"ok": true, "text"} with tab-separated grouped

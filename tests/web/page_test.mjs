@@ -101,12 +101,15 @@ async function printThrough(button) {
   }
 }
 
-// What the page shows: each value's plain decimal, tax-included amount and working.
+// What the page shows: each value's place among the calculator's values, its exact plain
+// decimal, tax-included amount, formula, and the figure as the windows' fields show it.
 function shownValues() {
-  return page.$$eval('#result li.value', (items) => items.map((item) => ({
+  return page.$$eval('#result .value', (items) => items.map((item) => ({
+    index: Number(item.dataset.index),
     plain: item.dataset.plain,
     included: item.dataset.included,
-    working: item.querySelector('.working').textContent,
+    formula: item.dataset.formula,
+    figure: item.querySelector('.figure').textContent,
   })));
 }
 
@@ -127,18 +130,24 @@ describe('the page', () => {
           const values = await shownValues();
           const columns = expected[row];
           const working = columns.pop();
-          let column = 1;
+          const context = `${kind} ${amount} ${date}`;
+          // Each value's columns: its amount, and its tax-included amount where taxed.
+          const step = values.some((v) => v.included !== undefined) ? 2 : 1;
+          const seen = new Set();
           for (const v of values) {
-            const context = `${kind} ${amount} ${date}`;
-            assert.equal(v.plain, columns[column++], context);
-            if (v.included !== undefined) assert.equal(v.included, columns[column++], context);
-            // The working's last line, the formula, is the one ranvelo-calc gives that value.
-            const formula = v.working.trimEnd().split('\n').pop();
-            assert.match(formula, /^計算：/, context);
-            assert.ok(working.includes(`】${formula}`), `${context}: ${formula}`);
+            const column = 1 + v.index * step;
+            assert.equal(v.plain, columns[column], context);
+            if (step === 2) assert.equal(v.included, columns[column + 1], context);
+            // The formula is the one ranvelo-calc gives that value.
+            assert.match(v.formula, /^計算：/, context);
+            assert.ok(working.includes(`】${v.formula}`), `${context}: ${v.formula}`);
+            seen.add(v.index);
             ++compared;
           }
-          assert.equal(column, columns.length, `${kind} ${amount}: every column shown`);
+          // A value left out is one the calculation does not fill: 0.
+          for (let i = 0; 1 + i * step < columns.length; ++i) {
+            if (!seen.has(i)) assert.equal(columns[1 + i * step], '0', `${context}: value ${i} left out`);
+          }
         }
       }
     }
@@ -162,7 +171,7 @@ describe('the page', () => {
       await page.fill('#amount', '');
       await page.type('#amount', typed);
       await page.press('#amount', 'Enter');
-      await page.waitForSelector('#result li.value');
+      await page.waitForSelector('#result .value');
       assert.equal(await page.textContent('#result .summary').then((s) => s.split('：')[1].split('円')[0].replaceAll(',', '')), plain, typed);
       assert.equal(await page.getAttribute('#amount', 'aria-invalid'), null, typed);
     }
@@ -178,7 +187,7 @@ describe('the page', () => {
       assert.ok(await error.isVisible(), typed);
       assert.match(await error.textContent(), new RegExp(reason), typed);
       assert.equal(await page.getAttribute('#amount', 'aria-invalid'), 'true', typed);
-      assert.equal(await page.locator('#result li.value').count(), 0, typed);
+      assert.equal(await page.locator('#result .value').count(), 0, typed);
       assert.equal(await page.locator('#copy-link').isVisible(), false, typed);
     }
     await page.fill('#amount', '1000');
@@ -195,7 +204,7 @@ describe('the page', () => {
     await page.fill('#amount', '1,234,567円');
     await page.fill('#as-of', '2019-09-30');
     await page.press('#amount', 'Enter');
-    await page.waitForSelector('#result li.value');
+    await page.waitForSelector('#result .value');
     const hash = await page.evaluate(() => location.hash);
     assert.equal(hash, '#kind=litigation&amount=1234567&as-of=2019-09-30');
     // Changing the kind computes again and changes the link.
@@ -272,7 +281,7 @@ describe('the page', () => {
     // The values are announced, without the lines of their workings.
     assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
     const announced = await page.textContent('#announce');
-    assert.match(announced, /^弁護士費用（訴訟事件）：着手金 －３０％ 69,135.5円、/);
+    assert.match(announced, /^弁護士費用（訴訟事件）：着手金 －３０％ 69,136円、/);
     assert.ok(!announced.includes('計算：'), announced);
   });
 
@@ -283,25 +292,28 @@ describe('the page', () => {
     assert.equal(await page.evaluate(() => document.activeElement.id), 'amount');
     await page.keyboard.type('3000000');
     await page.keyboard.press('Enter');
-    await page.waitForSelector('#result li.value');
+    await page.waitForSelector('#result .value');
     // On through the date's parts and the button to what the result offers.
     const reached = [];
-    for (let i = 0; i < 8 && reached.at(-1) !== 'print-result'; ++i) {
+    for (let i = 0; i < 24 && reached.at(-1) !== 'print-result'; ++i) {
       await page.keyboard.press('Tab');
-      reached.push(await page.evaluate(() => document.activeElement.id));
+      reached.push(await page.evaluate(() => document.activeElement.id
+        || document.activeElement.getAttribute('aria-label')));
     }
     assert.deepEqual(reached.filter((id, i) => id !== reached[i - 1]),
-      ['as-of', 'calculate', 'copy-link', 'print-result']);
+      ['as-of', 'calculate', '訴　状をコピー', '控　訴をコピー', '上　告をコピー', '支払命令をコピー',
+        '借地非訟をコピー', '調停申立をコピー', 'addressee', 'subject', 'withholding', 'copy-link',
+        'print-result']);
   });
 
   it('refuses a very long text and goes on computing', async () => {
     await open('#kind=stamp&amount=1000000&as-of=2026-01-01');
-    await page.waitForSelector('#result li.value');
+    await page.waitForSelector('#result .value');
     // Pasted: two million characters, where the core once ran out of stack for good.
     await page.fill('#amount', '1'.repeat(2_000_000));
     await page.press('#amount', 'Enter');
     assert.match(await page.textContent('#amount-error'), /長すぎます/);
-    assert.equal(await page.locator('#result li.value').count(), 0);  // the old result is gone
+    assert.equal(await page.locator('#result .value').count(), 0);  // the old result is gone
     await makeTable('1'.repeat(700_000), '2', '1');
     assert.match(await page.textContent('#table-from-error'), /長すぎます/);
     await page.fill('#amount', '2000000');
@@ -311,10 +323,10 @@ describe('the page', () => {
     await page.fill('#amount', '100\u00000');
     await page.press('#amount', 'Enter');
     assert.match(await page.textContent('#amount-error'), /NUL/);
-    assert.equal(await page.locator('#result li.value').count(), 0);
+    assert.equal(await page.locator('#result .value').count(), 0);
     await open('#kind=stamp&amount=100%000');
     assert.match(await page.textContent('#amount-error'), /NUL/);
-    assert.equal(await page.locator('#result li.value').count(), 0);
+    assert.equal(await page.locator('#result .value').count(), 0);
   });
 
   it('says when a link or the field holds no date or no calculator, and computes nothing', async () => {
@@ -327,7 +339,7 @@ describe('the page', () => {
     ]) {
       await open(hash);
       assert.match(await page.textContent(`#${field}-error`), said, hash);
-      assert.equal(await page.locator('#result li.value').count(), 0, hash);
+      assert.equal(await page.locator('#result .value').count(), 0, hash);
       assert.equal(await page.evaluate(() => location.hash), hash, `${hash} is not rewritten`);
     }
     // Typed into the date field: a date without its year.
@@ -339,8 +351,48 @@ describe('the page', () => {
       const value = await page.inputValue('#as-of');
       await page.press('#amount', 'Enter');
       assert.match(await page.textContent('#as-of-error'), said, `${keys.join('')}: "${value}"`);
-      assert.equal(await page.locator('#result li.value').count(), 0, keys.join(''));
+      assert.equal(await page.locator('#result .value').count(), 0, keys.join(''));
     }
+  });
+
+  it('shows the values together, as the windows show them, in view, and prints the statement with its addressee', async () => {
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await open();
+    await page.selectOption('#kind', 'litigation');
+    await page.fill('#amount', '1234567');
+    await page.fill('#as-of', '2026-01-01');
+    await page.press('#amount', 'Enter');
+    await page.waitForSelector('#result .value');
+    // A table of retainer and success fee against -30 %, standard and +30 %, in view.
+    assert.deepEqual(await page.$$eval('#result table.values thead th', (ths) => ths.map((th) => th.textContent)),
+      ['－３０％', '標準額', '＋３０％']);
+    assert.deepEqual(await page.$$eval('#result table.values tbody th', (ths) => ths.map((th) => th.textContent)),
+      ['着手金', '成功報酬']);
+    const first = await page.locator('#result .value').first().boundingBox();
+    assert.ok(first.y >= 0 && first.y + first.height <= 768, `first value at ${first.y}`);
+    // Whole yen as the fields show it; the exact amount in the working.
+    const values = await shownValues();
+    assert.equal(values[0].figure, '69,136円');
+    assert.equal(values[0].plain, '69135.5');
+    const working = await page.textContent('#result .working');
+    assert.match(working, /= 69,135.5円/);
+    // The statute the values rest on is said once.
+    assert.equal(working.split('日本弁護士連合会 報酬等基準').length - 1, 1);
+    // The will execution shows its one fee, not five 0円.
+    await page.selectOption('#kind', 'will');
+    assert.equal(await page.locator('#result .value').count(), 1);
+    assert.equal((await shownValues())[0].index, 4);
+    // Printed: the core's statement with the addressee, subject and withholding.
+    await page.selectOption('#kind', 'litigation');
+    await page.fill('#addressee', '甲野太郎様');
+    await page.fill('#subject', '売買代金請求事件');
+    await page.check('#withholding');
+    const { text } = await printThrough('print-result');
+    for (const expected of ['宛先：甲野太郎様', '件名：売買代金請求事件', '（源泉徴収 10,083円）',
+      '着手金 標準額：98,765円（税込 108,641円）']) {
+      assert.ok(text.includes(expected), `${expected} in the printed statement`);
+    }
+    await page.setViewportSize({ width: 1280, height: 720 });
   });
 
   it('says when the date precedes the tables it knows, and that no consumption tax applied', async () => {
@@ -354,7 +406,7 @@ describe('the page', () => {
     assert.ok(!result.includes('（0%）'), result);
     assert.match(result, /消費税なし（施行前）/);
     await open('#kind=litigation&amount=1000000&as-of=1989-04-01');
-    assert.match(await page.textContent('#result'), /消費税込（3%）/);
+    assert.match(await page.textContent('#result'), /税込 82,400円/);  // 80,000 and 3 %
   });
 
   it('calculates by today as it is at each calculation, across midnight in Japan', async () => {
@@ -367,13 +419,15 @@ describe('the page', () => {
       await clockPage.selectOption('#kind', 'notarial');
       await clockPage.fill('#amount', '3000000');
       await clockPage.press('#amount', 'Enter');
-      await clockPage.waitForSelector('#result li.value');
-      assert.equal(await clockPage.$eval('#result li.value', (li) => li.dataset.plain), '11000');
+      await clockPage.waitForSelector('#result .value');
+      assert.equal(await clockPage.$eval('#result .value', (li) => li.dataset.plain), '11000');
       await clockPage.clock.fastForward('07:00');  // 00:05 on 2025-10-01
       await clockPage.press('#amount', 'Enter');
-      assert.equal(await clockPage.$eval('#result li.value', (li) => li.dataset.plain), '13000');
+      assert.equal(await clockPage.$eval('#result .value', (li) => li.dataset.plain), '13000');
       assert.match(await clockPage.textContent('#result .summary'), /基準日：2025年10月1日/);
-      assert.match(await clockPage.textContent('#result'), /作成日：2025年10月1日/);
+      await clockPage.evaluate(() => { window.print = () => {}; });
+      await clockPage.click('#print-result');
+      assert.match(await clockPage.textContent('#statement-print'), /作成日：2025年10月1日/);
     } finally {
       await clockPage.close();
     }

@@ -125,11 +125,78 @@
     return `#${params.toString()}`;
   }
 
+  async function copyText(text, said) {
+    try {
+      await navigator.clipboard.writeText(text);
+      $('status').textContent = said;
+    } catch {
+      $('status').textContent = `コピーできませんでした：${text}`;
+    }
+  }
+
+  // One value as the windows' field shows it (whole yen), its amount with tax, and a button
+  // that copies it; the exact amount is in the working below.
+  function valueCell(v, index) {
+    const cell = element('div', 'value');
+    cell.dataset.index = index;
+    cell.dataset.plain = v.plain;
+    cell.dataset.formula = v.formula;
+    cell.append(element('p', 'figure', v.shown));
+    if (v.tax) {
+      cell.dataset.included = v.tax.included.plain;
+      cell.append(element('p', 'taxed', v.tax.none ? '消費税なし（施行前）' : `税込 ${v.tax.included.yen}`));
+    }
+    const copy = element('button', 'copy', 'コピー');
+    copy.type = 'button';
+    copy.setAttribute('aria-label', `${v.caption}をコピー`);
+    copy.addEventListener('click', () => copyText(v.shown.replace('円', ''), `${v.caption}をコピーしました。`));
+    cell.append(copy);
+    return cell;
+  }
+
+  function cellOf(content) {
+    const td = element('td');
+    td.append(content);
+    return td;
+  }
+
+  // The values together: attorneys' fees as a table of retainer and success fee against
+  // -30 %, standard and +30 %; other calculators a value a row. Values a calculation does not
+  // fill are left out.
+  function valuesTable(r) {
+    const table = element('table', 'values');
+    const shown = r.values.map((v, i) => [v, i]).filter(([v]) => v.applies);
+    const parts = r.values.map((v) => v.caption.split(' '));
+    const grid = r.values.length === 6 && shown.length === 6 && parts.every((p) => p.length === 2)
+      && parts[0][0] === parts[2][0] && parts[3][0] === parts[5][0];
+    if (grid) {
+      const head = element('tr');
+      head.append(element('td'));
+      for (const p of parts.slice(0, 3)) head.append(Object.assign(element('th', '', p[1]), { scope: 'col' }));
+      table.append(element('thead'), element('tbody'));
+      table.tHead.append(head);
+      for (const row of [0, 3]) {
+        const tr = element('tr');
+        tr.append(Object.assign(element('th', '', parts[row][0]), { scope: 'row' }));
+        for (let i = row; i < row + 3; ++i) tr.append(cellOf(valueCell(r.values[i], i)));
+        table.tBodies[0].append(tr);
+      }
+      return table;
+    }
+    const body = element('tbody');
+    for (const [v, i] of shown) {
+      const tr = element('tr');
+      tr.append(Object.assign(element('th', '', v.caption), { scope: 'row' }));
+      tr.append(cellOf(valueCell(v, i)));
+      body.append(tr);
+    }
+    table.append(body);
+    return table;
+  }
+
   function renderResult(r) {
     const area = $('result');
     area.replaceChildren();
-    area.append(element('p', 'print-only print-title', '計算書'));
-    area.append(element('p', 'print-only', `作成日：${japaneseDate(today())}`));
     area.append(element('h3', 'result-title', r.title));
     area.append(element('p', 'summary', `${r.input}：${r.amount.yen}　基準日：${r.asOfText}`));
     if (r.notes.length > 0) {
@@ -137,28 +204,17 @@
       for (const note of r.notes) notes.append(element('li', '', note));
       area.append(notes);
     }
+    area.append(valuesTable(r));
     area.append(element('p', 'bases-caption', '根拠（基準日に適用される版）：'));
     const bases = element('ul', 'bases');
     for (const basis of r.bases) bases.append(element('li', '', basis));
     area.append(bases);
-    const values = element('ul', 'values');
-    for (const v of r.values) {
-      const item = element('li', 'value');
-      item.dataset.plain = v.plain;
-      item.append(element('h4', '', v.caption));
-      item.append(element('p', 'figure', v.yen));
-      if (v.tax) {
-        item.dataset.included = v.tax.included.plain;
-        item.append(element('p', 'taxed', v.tax.none ? '消費税なし（施行前）'
-          : `消費税込（${v.tax.rate}）：${v.tax.included.yen}（税抜 ${v.tax.shown}、消費税 ${v.tax.tax}）`));
-      }
-      item.append(element('pre', 'working', v.working));
-      values.append(item);
-    }
-    area.append(values);
+    area.append(element('h4', 'working-caption', '計算の内訳'));
+    area.append(element('pre', 'working', r.working.replace(/^\n/, '')));
     $('result-actions').hidden = false;
     // What a screen reader says: the values, not every line of their workings.
-    $('announce').textContent = `${r.title}：${r.values.map((v) => `${v.caption} ${v.yen}`).join('、')}`;
+    $('announce').textContent = `${r.title}：${r.values.filter((v) => v.applies).map((v) => `${v.caption} ${v.shown}`).join('、')}`;
+    area.scrollIntoView({ block: 'start' });
   }
 
   function clearResult() {
@@ -330,6 +386,24 @@
     document.body.classList.remove(part);
   }
 
+  // The statement of the calculation on the page, as the desktop program writes it: with the
+  // addressee, subject and withholding the user gave.
+  function printStatement() {
+    if (!shownResult) return;
+    let r;
+    try {
+      r = ask('ranvelo_statement', ['string', 'string', 'string', 'string', 'string', 'number'],
+        [shownResult.kind, shownResult.amount.plain, shownResult.asOf, $('addressee').value,
+          $('subject').value, $('withholding').checked ? 1 : 0]);
+    } catch {
+      coreFailed();
+      return;
+    }
+    if (!r.ok) return;
+    $('statement-print').textContent = r.text;
+    printPart('printing-result');
+  }
+
   async function copyLink() {
     if (!shownResult) return;
     const link = location.href.split('#')[0] + linkOf(shownResult);
@@ -382,7 +456,25 @@
       event.preventDefault();
       makeTable();
     });
-    $('print-result').addEventListener('click', () => printPart('printing-result'));
+    $('print-result').addEventListener('click', printStatement);
+    // The browser's own print command prints what the print buttons print: the statement
+    // while a result is shown, else the quick table.
+    window.addEventListener('beforeprint', () => {
+      if (document.body.classList.contains('printing-result') || document.body.classList.contains('printing-table')) return;
+      if (shownResult) {
+        const r = ask('ranvelo_statement', ['string', 'string', 'string', 'string', 'string', 'number'],
+          [shownResult.kind, shownResult.amount.plain, shownResult.asOf, $('addressee').value,
+            $('subject').value, $('withholding').checked ? 1 : 0]);
+        if (r.ok) $('statement-print').textContent = r.text;
+        document.body.classList.add('printing-result', 'printing-by-browser');
+      } else if (shownTable) {
+        document.body.classList.add('printing-table', 'printing-by-browser');
+      }
+    });
+    window.addEventListener('afterprint', () => {
+      if (!document.body.classList.contains('printing-by-browser')) return;
+      document.body.classList.remove('printing-result', 'printing-table', 'printing-by-browser');
+    });
     $('print-table').addEventListener('click', () => printPart('printing-table'));
     $('save-csv').addEventListener('click', saveCsv);
     $('copy-link').addEventListener('click', copyLink);
