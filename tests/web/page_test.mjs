@@ -392,6 +392,13 @@ describe('the page', () => {
       '着手金 標準額：98,765円（税込 108,641円）']) {
       assert.ok(text.includes(expected), `${expected} in the printed statement`);
     }
+    // The browser's own print command prints the same statement.
+    await page.evaluate(() => { document.getElementById('statement-print').textContent = ''; });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    assert.ok(await page.evaluate(() => document.body.classList.contains('printing-result')));
+    assert.match(await page.textContent('#statement-print'), /宛先：甲野太郎様/);
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.equal(await page.evaluate(() => document.body.className), '');
     await page.setViewportSize({ width: 1280, height: 720 });
   });
 

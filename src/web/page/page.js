@@ -386,22 +386,26 @@
     document.body.classList.remove(part);
   }
 
-  // The statement of the calculation on the page, as the desktop program writes it: with the
-  // addressee, subject and withholding the user gave.
-  function printStatement() {
-    if (!shownResult) return;
-    let r;
+  // Puts the statement of the calculation on the page, as the desktop program writes it, with
+  // the addressee, subject and withholding the user gave, where printing shows it; false when
+  // it cannot be made.
+  function prepareStatement() {
+    if (!shownResult) return false;
     try {
-      r = ask('ranvelo_statement', ['string', 'string', 'string', 'string', 'string', 'number'],
+      const r = ask('ranvelo_statement', ['string', 'string', 'string', 'string', 'string', 'number'],
         [shownResult.kind, shownResult.amount.plain, shownResult.asOf, $('addressee').value,
           $('subject').value, $('withholding').checked ? 1 : 0]);
+      if (!r.ok) return false;
+      $('statement-print').textContent = r.text;
+      return true;
     } catch {
       coreFailed();
-      return;
+      return false;
     }
-    if (!r.ok) return;
-    $('statement-print').textContent = r.text;
-    printPart('printing-result');
+  }
+
+  function printStatement() {
+    if (prepareStatement()) printPart('printing-result');
   }
 
   async function copyLink() {
@@ -461,11 +465,7 @@
     // while a result is shown, else the quick table.
     window.addEventListener('beforeprint', () => {
       if (document.body.classList.contains('printing-result') || document.body.classList.contains('printing-table')) return;
-      if (shownResult) {
-        const r = ask('ranvelo_statement', ['string', 'string', 'string', 'string', 'string', 'number'],
-          [shownResult.kind, shownResult.amount.plain, shownResult.asOf, $('addressee').value,
-            $('subject').value, $('withholding').checked ? 1 : 0]);
-        if (r.ok) $('statement-print').textContent = r.text;
+      if (shownResult && prepareStatement()) {
         document.body.classList.add('printing-result', 'printing-by-browser');
       } else if (shownTable) {
         document.body.classList.add('printing-table', 'printing-by-browser');
