@@ -265,16 +265,82 @@ describe('the page', () => {
     // The last row, 300 rows down, to its last column.
     assert.match(text, /3,000,000\s+20,000\s+30,000\s+40,000\s+10,000\s+8,000\s+10,000/);
     assert.ok(!text.includes('計算書'), text);
+    // The headings at the top of every page, not only the first.
+    const pages = text.split('\f').filter((p) => p.trim() !== '');
+    assert.ok(pages.length >= 3, `${pages.length} pages`);
+    for (const [i, p] of pages.entries()) {
+      assert.match(p.trimStart().split('\n').slice(0, 4).join(' '), /訴訟物の価格.*訴\s*状.*調停申立/, `headings on page ${i + 1}`);
+    }
+  });
+
+  it('keeps the quick table\'s headings and amounts in view, with the columns the user chose', async () => {
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await open('#kind=bar-centre&amount=1&as-of=2025-10-01');
+    await makeTable('10,000', '1億', '1万');
+    await page.waitForSelector('.quick');
+    // Scrolled far down and right within its region, the header row and the amount column
+    // stay at the region's top and left, and the region's foot (its scrollbar) is in view.
+    const region = page.locator('.quick-scroll');
+    // (Groups out of view are laid out as they come into view: scroll until the end stays.)
+    const seen = await region.evaluate(async (r) => {
+      r.scrollIntoView({ block: 'end' });
+      const rows = r.querySelectorAll('.quick-body [role="rowheader"]');
+      for (let i = 0; i < 20 && rows[rows.length - 1].getBoundingClientRect().bottom > r.getBoundingClientRect().bottom + 1; ++i) {
+        r.scrollTop = r.scrollHeight;
+        r.scrollLeft = r.scrollWidth;
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      }
+      const box = r.getBoundingClientRect();
+      const head = r.querySelector('[role="columnheader"]').getBoundingClientRect();
+      const amount = rows[rows.length - 1].getBoundingClientRect();
+      return { box, head, amount, text: rows[rows.length - 1].textContent, scrolled: r.scrollLeft };
+    });
+    assert.ok(seen.scrolled > 0, 'the table is wider than its region');
+    assert.ok(seen.box.top >= 0 && seen.box.bottom <= 768.5, `the whole table region in view: ${JSON.stringify(seen.box)}`);
+    for (const [what, cell] of [['heading', seen.head], ['last amount', seen.amount]]) {
+      assert.ok(Math.abs(cell.left - seen.box.left) <= 2, `${what} at the left: ${JSON.stringify(seen)}`);
+    }
+    assert.ok(Math.abs(seen.head.top - seen.box.top) <= 2, `heading at the top: ${JSON.stringify(seen)}`);
+    assert.ok(seen.amount.bottom <= seen.box.bottom + 1, `last amount in view: ${JSON.stringify(seen)}`);
+    assert.equal(seen.text, '100,000,000');
+    // The region is reached by keyboard, to scroll it.
+    assert.equal(await region.getAttribute('tabindex'), '0');
+    // The user keeps two columns besides the amount: only those are shown and printed.
+    const boxes = page.locator('.quick-columns input');
+    const count = await boxes.count();
+    assert.equal(count, (await page.locator('.quick-head [role="columnheader"]').count()) - 1);
+    await page.click('.quick-choice summary');
+    for (let i = 2; i < count; ++i) await boxes.nth(i).uncheck();
+    const shown = await page.$$eval('.quick-head [role="columnheader"]',
+      (hs) => hs.filter((h) => h.offsetParent !== null).map((h) => h.textContent));
+    assert.equal(shown.length, 3);
+    await page.setViewportSize({ width: 1280, height: 720 });
+    await makeTable('10,000', '300,000', '10,000');
+    const all = await page.$$eval('.quick-head [role="columnheader"]', (hs) => hs.map((h) => h.textContent));
+    await page.click('.quick-choice summary');
+    await page.locator('.quick-columns input').nth(0).uncheck();
+    const { text } = await printThrough('print-table');
+    assert.ok(!text.includes(all[1].replaceAll(/\s/g, '').slice(0, 6)), `${all[1]} not printed`);
+    assert.ok(text.includes(all[2].replaceAll(/\s/g, '').slice(0, 4)), `${all[2]} printed`);
   });
 
   it('has no serious or critical accessibility violation', async () => {
     await open('#kind=litigation&amount=1234567&as-of=2026-01-01');
-    await makeTable('1,000,000', '3,000,000', '1,000,000');
-    await makeTable('1,000,000', '3,000,000', 'x');  // with an error shown too
     await page.evaluate(axeSource);
-    const results = await page.evaluate(() => window.axe.run(document));
-    const bad = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
-    assert.deepEqual(bad.map((v) => `${v.id}: ${v.nodes.length}`), []);
+    // The whole page; of a long table's rows, the first 200 (axe takes minutes over 10,000
+    // rows of the same markup).
+    const violations = async () => {
+      const results = await page.evaluate(() => window.axe.run({
+        include: [document], exclude: [['.quick-body:nth-child(n+4)']],
+      }));
+      return results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.nodes.length}`);
+    };
+    await makeTable('1,000,000', '3,000,000', 'x');  // with an error shown
+    assert.deepEqual(await violations(), []);
+    await makeTable('10,000', '100,000,000', '10,000');  // 10,000 rows in a scrolling region
+    await page.waitForSelector('.quick');
+    assert.deepEqual(await violations(), []);
     // Every input and select has a label.
     const unlabelled = await page.$$eval('input, select', (fields) => fields.filter((f) => f.labels.length === 0).map((f) => f.id));
     assert.deepEqual(unlabelled, []);

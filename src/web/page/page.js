@@ -342,10 +342,19 @@
     const calculator = byName(args[0]);
     const asOf = args[4] || today();
     // A table of rows in groups of 100 that the browser lays out only when they come into
-    // view (or are printed): 10,000 rows of a real <table> take it seconds.
+    // view (or are printed): 10,000 rows of a real <table> take it seconds. It scrolls in a
+    // region of its own, its header and amount column staying in view.
     const parts = [`<p class="quick-caption" id="quick-caption">早見表：${escapeHtml(calculator.title)}（基準日 ${japaneseDate(asOf)}、単位：円）</p>`,
+      '<details class="quick-choice"><summary>表示・印刷する列を選ぶ</summary>',
+      '<fieldset class="quick-columns"><legend>表示・印刷する列（CSVにはすべての列）</legend>'];
+    for (const [i, h] of header.entries()) {
+      if (i === 0) continue;  // the amount, always shown
+      parts.push(`<label><input type="checkbox" data-column="${i + 1}" checked> ${escapeHtml(h)}</label>`);
+    }
+    parts.push('</fieldset></details>',
+      '<div class="quick-scroll" tabindex="0" role="region" aria-labelledby="quick-caption">',
       `<div class="quick" role="table" aria-labelledby="quick-caption" aria-rowcount="${lines.length + 1}" style="--columns: ${header.length}">`,
-      '<div class="quick-head" role="rowgroup"><div class="quick-row" role="row" aria-rowindex="1">'];
+      '<div class="quick-head" role="rowgroup"><div class="quick-row" role="row" aria-rowindex="1">');
     for (const h of header) parts.push(`<span role="columnheader">${escapeHtml(h)}</span>`);
     parts.push('</div></div>');
     for (let first = 0; first < lines.length; first += 100) {
@@ -356,12 +365,23 @@
       }
       parts.push('</div>');
     }
-    parts.push('</div>');
+    parts.push('</div></div>');
     $('table-area').innerHTML = parts.join('');
+    $('quick-hidden').textContent = '';
     shownTable = args;
     $('print-table').disabled = false;
     $('save-csv').disabled = false;
     $('table-status').textContent = `${lines.length.toLocaleString('ja-JP')}行の表を作りました。`;
+  }
+
+  // Shows only the columns the user keeps, on screen and in print. One rule a hidden column,
+  // so that 10,000 rows need not be touched.
+  function chooseColumns() {
+    const boxes = [...document.querySelectorAll('.quick-columns input')];
+    const hidden = boxes.filter((box) => !box.checked).map((box) => box.dataset.column);
+    $('quick-hidden').textContent = hidden
+      .map((column) => `.quick-row > :nth-child(${column}) { display: none !important; }`).join('\n');
+    document.querySelector('.quick').style.setProperty('--columns', boxes.length + 1 - hidden.length);
   }
 
   function saveCsv() {
@@ -477,6 +497,9 @@
     });
     $('print-table').addEventListener('click', () => printPart('printing-table'));
     $('save-csv').addEventListener('click', saveCsv);
+    $('table-area').addEventListener('change', (event) => {
+      if (event.target.matches('.quick-columns input')) chooseColumns();
+    });
     $('copy-link').addEventListener('click', copyLink);
     document.body.dataset.ready = 'true';
   }
