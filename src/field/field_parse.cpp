@@ -2,22 +2,19 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "field/field_value.h"
+#include "money/money_text.h"
 #include "text/text.h"
 
 namespace ranvelo {
 namespace {
 
-bool IsYenSign(char32_t c) {
-  // The yen sign of the Japanese character set is the byte of the backslash.
-  return c == U'\\' || c == U'\u00A5' || c == U'\uFFE5';
-}
-
 }  // namespace
 
-FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
+std::optional<FieldValue> ReadFieldNumber(std::string_view text, char32_t leading_char) {
   // 1. White space around the number is not part of it (a spreadsheet cell is copied as
   // "12345678\r\n"); empty text gives 0. A malformed sequence becomes U+FFFD, which no rule
   // accepts.
@@ -40,7 +37,7 @@ FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
   for (char32_t c : s) {
     const bool allowed =
         (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'.' || c == U',';
-    if (!allowed) return 0;
+    if (!allowed) return std::nullopt;
     ascii.push_back(static_cast<char>(c));
   }
   if (ascii.find(',') != std::string::npos) {
@@ -52,10 +49,10 @@ FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
     for (std::size_t i = 0; i < ascii.size(); ++i) {
       if (ascii[i] != ',') continue;
       const long j = static_cast<long>(i) + 1;
-      if (j >= p || j == 1 || (p - j) % 4 != 0) return 0;
+      if (j >= p || j == 1 || (p - j) % 4 != 0) return std::nullopt;
       ++commas;
     }
-    if (commas != (p - commas - 2) / 3) return 0;
+    if (commas != (p - commas - 2) / 3) return std::nullopt;
   }
 
   // 5. Without the commas: an optional sign, digits, an optional point with digits.
@@ -75,10 +72,10 @@ FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
     } else if (number[i] == '.' && !point) {
       point = true;
     } else {
-      return 0;
+      return std::nullopt;
     }
   }
-  if (!any_digit) return 0;
+  if (!any_digit) return std::nullopt;
   FieldValue value = 0;
   // from_chars is locale-free; an amount beyond the format's range reads as its largest
   // value, which the field then caps.
@@ -90,9 +87,22 @@ FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
     const bool large = number.find_first_of("123456789", digits_start) < end;
     value = large ? std::numeric_limits<FieldValue>::max() : 0;
   } else if (result.ec != std::errc()) {
-    return 0;
+    return std::nullopt;
   }
   return negative ? -value : value;
+}
+
+FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
+  return ReadFieldNumber(text, leading_char).value_or(0);
+}
+
+FieldValue ReadPastedNumber(std::string_view text, char32_t leading_char) {
+  if (const std::optional<FieldValue> number = ReadFieldNumber(text, leading_char)) return *number;
+  const ParsedAmount amount = ParseAmount(text);
+  if (!amount.amount) return 0;
+  // One division of exact integers: the nearest extended number to the amount, as reading its
+  // decimal digits gives.
+  return static_cast<FieldValue>(amount.amount->raw()) / Money::kRawPerYen;
 }
 
 }  // namespace ranvelo

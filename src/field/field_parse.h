@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "field/field_value.h"
@@ -13,5 +14,12 @@ namespace ranvelo {
 // then an optional sign, digits and an optional point with digits. "1,234,567" reads 1234567;
 // "1234,567", "12,34" and words read 0. The separators are always "," and ".".
 FieldValue ReadNumberText(std::string_view text, char32_t leading_char = U' ');
+// The same, with no number where those rules read none (blank text reads 0).
+std::optional<FieldValue> ReadFieldNumber(std::string_view text, char32_t leading_char = U' ');
+
+// What a paste puts into a field: the number the field's rules read; where they read none, the
+// amount the batch calculator and the web page read ("1,000万円", "\"1,234,567\"", "1,234,567円");
+// else 0.
+FieldValue ReadPastedNumber(std::string_view text, char32_t leading_char = U' ');
 
 }  // namespace ranvelo

@@ -45,14 +45,19 @@ ParsedAmount Fail(AmountError e) {
   return ParsedAmount{std::nullopt, e};
 }
 
-constexpr std::string_view kYenSign = "\u00A5";       // ¥
-constexpr std::string_view kFullWidthYen = "\uFFE5";  // ￥
 constexpr std::string_view kMan = "\u4E07";           // 万, ten thousand
 constexpr std::string_view kOku = "\u5104";           // 億, a hundred million
 
 bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
   if (!s.starts_with(prefix)) return false;
   s.remove_prefix(prefix.size());
+  return true;
+}
+
+bool ConsumeYenSign(std::string_view& s) {
+  const std::size_t length = s.empty() ? 0 : Utf8SequenceLength(s, 0);
+  if (length == 0 || !IsYenSign(Utf8CodePoint(s, 0, length))) return false;
+  s.remove_prefix(length);
   return true;
 }
 
@@ -171,7 +176,7 @@ ParsedAmount ParseAmount(std::string_view text) {
   }
   bool negative = ConsumePrefix(s, "-");
   // A yen sign before the number, as a paste into a field accepts it; 円 after it.
-  if (ConsumePrefix(s, "\\") || ConsumePrefix(s, kYenSign) || ConsumePrefix(s, kFullWidthYen)) {
+  if (ConsumeYenSign(s)) {
     negative = ConsumePrefix(s, "-") || negative;
   }
   if (s.ends_with(kYenUnit)) s = TrimBlank(s.substr(0, s.size() - kYenUnit.size()));

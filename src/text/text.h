@@ -29,6 +29,12 @@ char32_t ToHalfWidth(char32_t c);
 // The same over UTF-8 text (invalid bytes become U+FFFD).
 std::string ToHalfWidth(std::string_view utf8);
 
+// A yen sign before an amount: ¥ (U+00A5), ￥ (U+FFE5), or the backslash, which is the byte of
+// the yen sign in the Japanese character set.
+constexpr bool IsYenSign(char32_t c) {
+  return c == U'\\' || c == U'\u00A5' || c == U'\uFFE5';
+}
+
 // Space, tab, CR, LF and the ideographic space U+3000.
 bool IsBlank(char32_t c);
 // Text without blanks at either end.

@@ -196,7 +196,7 @@ void TNValEdit::pasteValue() {
   if (isReadOnly()) return;
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   const QString text = mime != nullptr && mime->hasText() ? mime->text() : QString();
-  replaceValue(ranvelo::ReadNumberText(text.toStdString(), m_entry.settings().leading_char));
+  replaceValue(ranvelo::ReadPastedNumber(text.toStdString(), m_entry.settings().leading_char));
 }
 
 void TNValEdit::cutValue() {

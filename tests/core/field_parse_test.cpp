@@ -66,5 +66,34 @@ TEST(ReadNumberTextTest, HugeAndTinyNumbersStayFinite) {
   EXPECT_EQ(ReadNumberText("0." + std::string(6000, '0') + "1"), 0);
 }
 
+
+TEST(ReadPastedNumberTest, TheFieldsRulesFirstThenTheAmountReader) {
+  const std::vector<std::pair<std::string, long double>> cases = {
+      // The field's rules read these; the amount reader would read some otherwise (a negative
+      // amount it refuses; "1,234" both read alike).
+      {"-500", -500},
+      {"1,234", 1234},
+      {"$5,000", 5000},
+      {"", 0},
+      // The field's rules read no number; the amount reader reads these.
+      {"1,000万円", 10000000},
+      {"1億2,345万6,789", 123456789},
+      {"1.5万", 15000},
+      {"１２０万", 1200000},
+      {"\"1,234,567\"", 1234567},
+      {"1,234,567円", 1234567},
+      {"¥1,234.5円", 1234.5L},
+      {"1,234.56789円", 1234.5679L},  // the amount reader's four decimals
+      // Neither reads these.
+      {"fee", 0},
+      {"1234,567", 0},
+      {"3万2億", 0},
+      {"\"1,234", 0},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(ReadPastedNumber(text), value) << text;
+  }
+}
+
 }  // namespace
 }  // namespace ranvelo

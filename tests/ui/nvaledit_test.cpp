@@ -172,6 +172,14 @@ private slots:
                               << "500";
     QTest::newRow("twelve digits") << "123456789012"
                                    << "99,999,999,999";
+    // What the field's own rules read as no number, but the batch calculator and the web page
+    // read as an amount, is that amount.
+    QTest::newRow("man and yen") << QString::fromUtf8("1,000万円") << "10,000,000";
+    QTest::newRow("oku and man") << QString::fromUtf8("1億2,345万") << "123,450,000";
+    QTest::newRow("yen unit") << QString::fromUtf8("1,234,567円") << "1,234,567";
+    QTest::newRow("quoted cell") << "\"1,234,567\"" << "1,234,567";
+    QTest::newRow("yen sign and unit") << QString::fromUtf8("￥5,000円") << "5,000";
+    QTest::newRow("units in the wrong order") << QString::fromUtf8("3万2億") << "0";
   }
   void pasteReadsTheClipboardAsANumber() {
     QFETCH(QString, clip);
