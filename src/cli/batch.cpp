@@ -12,6 +12,7 @@
 #include "fees/edition.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
+#include "calendar/clock.h"
 
 namespace ranvelo {
 namespace {

@@ -146,27 +146,29 @@ constexpr std::array<NotarialBand, 11> kNotarialBands2025 = {{
 }};
 
 struct NotarialEdition {
-  Edition edition;
+  CivilDate from;
+  std::string_view basis;
   std::span<const NotarialBand> bands;
   Money will_surcharge;
+  Edition edition() const { return {from, basis}; }
 };
 // In the order of their dates. The first one's start is not known to the program: it applies
 // to every earlier date.
 constexpr NotarialEdition kNotarialEditions[] = {
-    {{CivilDate{1, 1, 1}, "公証人手数料令（令和7年政令第263号による改正前）"},
-     kNotarialBandsBefore2025,
+    {CivilDate{1, 1, 1}, "公証人手数料令（令和7年政令第263号による改正前）", kNotarialBandsBefore2025,
      Y(11'000)},
-    {{CivilDate{2025, 10, 1}, "公証人手数料令（令和7年政令第263号による改正後）"},
-     kNotarialBands2025,
+    {CivilDate{2025, 10, 1}, "公証人手数料令（令和7年政令第263号による改正後）", kNotarialBands2025,
      Y(13'000)},
 };
 
 const NotarialEdition& NotarialEditionOn(CivilDate as_of) {
-  const NotarialEdition* found = &kNotarialEditions[0];
-  for (const NotarialEdition& e : kNotarialEditions) {
-    if (e.edition.from <= as_of) found = &e;
-  }
-  return *found;
+  return InForceOn(std::span<const NotarialEdition>(kNotarialEditions), as_of);
+}
+
+// The next edition after this one, if the program knows one.
+const NotarialEdition* NextNotarialEdition(const NotarialEdition& edition) {
+  const auto next = &edition + 1;
+  return next == std::end(kNotarialEditions) ? nullptr : next;
 }
 
 }  // namespace
@@ -202,8 +204,8 @@ NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of) {
   return {contract, will};
 }
 
-const Edition& NotarialDeedEdition(CivilDate as_of) {
-  return NotarialEditionOn(as_of).edition;
+Edition NotarialDeedEdition(CivilDate as_of) {
+  return NotarialEditionOn(as_of).edition();
 }
 
 namespace {
@@ -300,10 +302,12 @@ CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
   const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
   const NotarialDeedResult r = NotarialDeedFees(value, as_of);
   CalculatorWorkings out;
+  // The earliest edition's start is not known: it is named by its last day.
+  const NotarialEdition* next = NextNotarialEdition(edition);
   const LineId basis =
-      edition.edition.from == kNotarialEditions[0].edition.from
-          ? out.Line(edition.edition.basis, "（2025年9月30日まで適用）")
-          : out.Line(edition.edition.basis, "（", JapaneseDate(edition.edition.from), "から）");
+      &edition == &kNotarialEditions[0] && next != nullptr
+          ? out.Line(edition.basis, "（", JapaneseDate(DayBefore(next->from)), "まで適用）")
+          : out.Line(edition.basis, "（", JapaneseDate(edition.from), "から）");
   std::array<LineId, CalculatorWorkings::kMaxLinesEach> lines{
       basis, out.Line("目的の価額 ", YenOf{value}, "：", YenOf{band.from}, "を超える区分")};
   std::size_t count = 2;

@@ -42,7 +42,7 @@ struct NotarialDeedResult {
 };
 NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of);
 // The edition of the notaries' table in force on `as_of`.
-const Edition& NotarialDeedEdition(CivilDate as_of);
+Edition NotarialDeedEdition(CivilDate as_of);
 
 // How each value was reached, from the same tables, in the order of the window's fields.
 CalculatorWorkings ConstructionBoardWorkings(Money claimed);

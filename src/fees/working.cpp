@@ -122,19 +122,28 @@ Money ShownWholeYen(Money value) {
   return Money::Yen((raw >= 0 ? raw + half : raw - half) / Money::kRawPerYen);
 }
 
+namespace {
+
+// The consumption tax's rates by the day they began (消費税法, and 地方消費税 included from
+// 1997); before the first, none.
+constexpr ConsumptionTaxPeriod kConsumptionTaxPeriods[] = {{{1, 1, 1}, {0, 100}},
+                                                           {{1989, 4, 1}, {3, 100}},
+                                                           {{1997, 4, 1}, {5, 100}},
+                                                           {{2014, 4, 1}, {8, 100}},
+                                                           {{2019, 10, 1}, {10, 100}}};
+
+}  // namespace
+
+std::span<const ConsumptionTaxPeriod> ConsumptionTaxPeriods() {
+  return kConsumptionTaxPeriods;
+}
+
+const ConsumptionTaxPeriod& ConsumptionTaxPeriodOn(CivilDate as_of) {
+  return InForceOn(ConsumptionTaxPeriods(), as_of);
+}
+
 TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {
-  struct Period {
-    CivilDate from;
-    Rate rate;
-  };
-  static constexpr Period kRates[] = {{{1989, 4, 1}, {3, 100}},
-                                      {{1997, 4, 1}, {5, 100}},
-                                      {{2014, 4, 1}, {8, 100}},
-                                      {{2019, 10, 1}, {10, 100}}};
-  Rate rate{0, 100};
-  for (const Period& p : kRates) {
-    if (p.from <= as_of) rate = p.rate;
-  }
+  const Rate rate = ConsumptionTaxPeriodOn(as_of).rate;
   // The tax is on the amount the field shows.
   const Money shown = ShownWholeYen(value);
   const Money tax = TruncToStep(RoundToRaw(shown * rate), Money::Yen(1));

@@ -194,6 +194,13 @@ struct TaxedAmount {
   Money included;  // shown + tax
 };
 TaxedAmount WithConsumptionTax(Money value, CivilDate as_of);
+// A rate of consumption tax and the day it began; the first, 0 %, covers every day before tax.
+struct ConsumptionTaxPeriod {
+  CivilDate from;
+  Rate rate;
+};
+std::span<const ConsumptionTaxPeriod> ConsumptionTaxPeriods();
+const ConsumptionTaxPeriod& ConsumptionTaxPeriodOn(CivilDate as_of);
 // The income tax a paying business withholds from an attorney's fee (源泉徴収), on the amount
 // before consumption tax: 10.21 % up to 1,000,000 yen; above it 20.42 % of the excess plus
 // 102,100 yen; rounded down to the yen.

@@ -6,6 +6,7 @@
 #include "money/money.h"
 #include "ui/NValEdit.h"
 #include "ui/statement_log.h"
+#include "calendar/clock.h"
 
 CalculatorBinding::CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
                                      std::initializer_list<TNValEdit*> outputs, StatementLog& log)

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "fees/edition.h"
+#include "calendar/clock.h"
 
 // The date whose schedules every window calculates by: today in Japan, unless the user chose
 // another day (in the statement window). Owned by the application, shared by its windows.

@@ -1,4 +1,5 @@
 #include "ui/statement_log.h"
+#include "calendar/clock.h"
 
 #include <algorithm>
 #include <functional>

@@ -27,6 +27,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/print_job.h"
+#include "calendar/clock.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "statement/statement.h"
 #include "table/row_writer.h"
 #include "web/json_writer.h"
+#include "calendar/clock.h"
 
 namespace ranvelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "fees/edition.h"
+#include "calendar/civil_date.h"
 
 #include <charconv>
 #include <chrono>
@@ -35,26 +35,14 @@ std::string JapaneseDate(CivilDate date) {
          std::to_string(date.day) + "日";
 }
 
-namespace {
-constexpr std::chrono::hours kJapanOffset{9};
-}  // namespace
-
-CivilDate TodayInJapan() {
+CivilDate DayBefore(CivilDate date) {
   using namespace std::chrono;
-  const auto japan = system_clock::now() + kJapanOffset;
-  const year_month_day ymd{floor<days>(japan)};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
-std::string TimeOfDayInJapan() {
-  using namespace std::chrono;
-  const auto japan = floor<seconds>(system_clock::now() + kJapanOffset);
-  const hh_mm_ss time{japan - floor<days>(japan)};
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
-  return text;
+  const year_month_day before{
+      sys_days{year_month_day{year(date.year), month(static_cast<unsigned>(date.month)),
+                              day(static_cast<unsigned>(date.day))}} -
+      days(1)};
+  return {static_cast<int>(before.year()), static_cast<int>(static_cast<unsigned>(before.month())),
+          static_cast<int>(static_cast<unsigned>(before.day()))};
 }
 
 }  // namespace ranvelo
