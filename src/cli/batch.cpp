@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "calendar/clock.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
-#include "calendar/clock.h"
 
 namespace ranvelo {
 namespace {

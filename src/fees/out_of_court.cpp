@@ -5,6 +5,8 @@
 
 #include "fees/bands.h"
 #include "fees/edition.h"
+#include "money/grouped_text.h"
+#include "text/cat.h"
 
 namespace ranvelo {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "fees/bands.h"
 #include "money/money_text.h"
+#include "text/cat.h"
 
 namespace ranvelo {
 namespace {

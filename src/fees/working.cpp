@@ -21,45 +21,6 @@ std::string_view RoundingWords(WorkingRounding rounding) {
 
 }  // namespace
 
-char* WriteGrouped(Money x, char* out) {
-  char plain[kPlainDecimalMax];
-  const char* end = WritePlainDecimal(x, plain);
-  const char* p = plain;
-  if (*p == '-') *out++ = *p++;
-  const char* whole_end = std::find(p, end, '.');
-  // The first group has one to three digits, every other group three, a comma before each.
-  const std::ptrdiff_t first = (whole_end - p - 1) % 3 + 1;
-  out = std::copy(p, p + first, out);
-  for (p += first; p != whole_end; p += 3) {
-    *out++ = ',';
-    out = std::copy(p, p + 3, out);
-  }
-  return std::copy(whole_end, end, out);
-}
-
-std::string Grouped(Money x) {
-  char text[kGroupedMax];
-  return std::string(text, WriteGrouped(x, text));
-}
-
-void AppendGrouped(Money x, std::string& out) {
-  char text[kGroupedMax];
-  out.append(text, WriteGrouped(x, text));
-}
-
-std::string YenText(Money x) {
-  char text[kGroupedMax + kYenUnit.size()];
-  char* end = WriteGrouped(x, text);
-  return std::string(text, std::copy(kYenUnit.begin(), kYenUnit.end(), end));
-}
-
-std::string RateText(Rate r) {
-  if (r.den == 100) return std::to_string(r.num) + "%";
-  if (r.den == 1'000 && r.num % 10 == 0) return std::to_string(r.num / 10) + "%";
-  if (r.den == 1'000) return std::to_string(r.num / 10) + "." + std::to_string(r.num % 10) + "%";
-  return std::to_string(r.num) + " ÷ " + std::to_string(r.den);
-}
-
 // "計算：formula = value円" with the rounding in words.
 void CalculatorWorkings::AppendFormula(std::size_t i, std::string& out) const {
   out += "計算：";

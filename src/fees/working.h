@@ -13,33 +13,12 @@
 #include <type_traits>
 
 #include "fees/edition.h"
+#include "money/grouped_text.h"
 #include "money/money.h"
 #include "money/money_text.h"
+#include "text/cat.h"
 
 namespace ranvelo {
-
-// The pieces joined into one string, allocated once.
-template <class... Parts>
-std::string Cat(const Parts&... parts) {
-  const std::string_view views[] = {std::string_view(parts)...};
-  std::size_t size = 0;
-  for (std::string_view v : views) size += v.size();
-  std::string out;
-  out.reserve(size);
-  for (std::string_view v : views) out += v;
-  return out;
-}
-
-// 1,234,567 and 69,135.5: grouped in threes, at most four decimals.
-std::string Grouped(Money x);
-void AppendGrouped(Money x, std::string& out);
-// The same into `out`, which has room for kGroupedMax characters; returns the end.
-inline constexpr std::size_t kGroupedMax = kPlainDecimalMax + 6;
-char* WriteGrouped(Money x, char* out);
-// "12,000円".
-std::string YenText(Money x);
-// A rate as the formula writes it: "8%", "2.5%" for hundredths and thousandths, else "2 ÷ 3".
-std::string RateText(Rate r);
 
 // How a value was reached, in Japanese: what it rests on, the steps, and the last step's formula,
 // whose numbers give the value exactly (the tests evaluate it). Built by each schedule from the

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "money/grouped_text.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
+#include "text/cat.h"
 #include "text/text.h"
 
 namespace ranvelo {

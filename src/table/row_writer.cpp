@@ -5,6 +5,7 @@
 
 #include "fees/working.h"
 #include "money/money_text.h"
+#include "text/cat.h"
 
 namespace ranvelo {
 

@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
+#include "calendar/clock.h"
 #include "field/field_money.h"
+#include "money/grouped_text.h"
 #include "money/money.h"
 #include "ui/NValEdit.h"
 #include "ui/statement_log.h"
-#include "calendar/clock.h"
 
 CalculatorBinding::CalculatorBinding(ranvelo::CalculatorId id, TNValEdit* input,
                                      std::initializer_list<TNValEdit*> outputs, StatementLog& log)

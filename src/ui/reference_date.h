@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-#include "fees/edition.h"
 #include "calendar/clock.h"
+#include "fees/edition.h"
 
 // The date whose schedules every window calculates by: today in Japan, unless the user chose
 // another day (in the statement window). Owned by the application, shared by its windows.

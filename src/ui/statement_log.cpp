@@ -1,8 +1,9 @@
 #include "ui/statement_log.h"
-#include "calendar/clock.h"
 
 #include <algorithm>
 #include <functional>
+
+#include "calendar/clock.h"
 
 void StatementLog::record(ranvelo::StatementEntry entry) {
   entry.time = ranvelo::TimeOfDayInJapan();

@@ -21,13 +21,15 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "calendar/clock.h"
+#include "money/grouped_text.h"
 #include "money/money_text.h"
+#include "text/cat.h"
 #include "ui/app_context.h"
 #include "ui/atomic_file.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/print_job.h"
-#include "calendar/clock.h"
 
 namespace {
 

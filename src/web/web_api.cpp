@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/clock.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
 #include "fees/working.h"
+#include "money/grouped_text.h"
 #include "money/money_text.h"
 #include "statement/statement.h"
 #include "table/row_writer.h"
+#include "text/cat.h"
 #include "web/json_writer.h"
-#include "calendar/clock.h"
 
 namespace ranvelo {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/clock.h"
 #include "fees/calculators.h"
 #include "money/money_text.h"
 

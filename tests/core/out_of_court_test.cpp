@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "calendar/clock.h"
 #include "money/money_text.h"
 #include "test_money.h"
 

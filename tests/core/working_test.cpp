@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "fees/calculators.h"
+#include "money/grouped_text.h"
 #include "money/money_text.h"
 
 namespace ranvelo {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "money/money.h"
+#include "money/money_text.h"
+
+namespace ranvelo {
+
+// Amounts and rates as people read them: the windows' fields, workings and statements.
+
+// 1,234,567 and 69,135.5: grouped in threes, at most four decimals.
+std::string Grouped(Money x);
+void AppendGrouped(Money x, std::string& out);
+// The same into `out`, which has room for kGroupedMax characters; returns the end.
+inline constexpr std::size_t kGroupedMax = kPlainDecimalMax + 6;
+char* WriteGrouped(Money x, char* out);
+// "12,000円".
+std::string YenText(Money x);
+// A rate as the formula writes it: "8%", "2.5%" for hundredths and thousandths, else "2 ÷ 3".
+std::string RateText(Rate r);
+
+}  // namespace ranvelo
