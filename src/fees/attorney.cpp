@@ -30,11 +30,6 @@ std::array<Money, 6> Outputs(const FeeRange& retainer, const FeeRange& success) 
           success.Minus30,  success.Standard,  success.Plus30};
 }
 
-// A litigation fee reduced by a fraction: one expression, rounded once to 0.0001 yen.
-FeeRange Reduced(Money litigation_fee, Rate fraction) {
-  return MakeFeeRange(RoundToRaw(litigation_fee * fraction));
-}
-
 }  // namespace
 
 // Rates in thousandths: 80 is 8 %, 25 is 2.5 %, 3 is 0.3 %.
@@ -54,35 +49,16 @@ Money ApplySchedule(const FeeSchedule& schedule, Money amount) {
   return RoundToYen(amount * band.rate + band.addend);
 }
 
-FeeRange MakeFeeRange(Money standard) {
-  return FeeRange{RoundToRaw(standard * Rate{7, 10}), standard,
-                  RoundToRaw(standard * Rate{13, 10})};
-}
+namespace {
 
-std::array<Money, 6> AttorneyFees(AttorneyCase kind, Money amount) {
-  const Money a = RoundToYen(amount);
-  switch (kind) {
-    case AttorneyCase::kLitigation:
-      return Outputs(MakeFeeRange(ApplySchedule(LitigationRetainer, a)),
-                     MakeFeeRange(ApplySchedule(LitigationSuccess, a)));
-    case AttorneyCase::kNote:
-      // The success fee of a promissory-note suit follows the litigation retainer.
-      return Outputs(MakeFeeRange(ApplySchedule(NoteRetainer, a)),
-                     MakeFeeRange(ApplySchedule(LitigationRetainer, a)));
-    case AttorneyCase::kContract:
-      return Outputs(MakeFeeRange(ApplySchedule(ContractRetainer, a)),
-                     MakeFeeRange(ApplySchedule(ContractSuccess, a)));
-    case AttorneyCase::kConciliation:
-      return Outputs(Reduced(ApplySchedule(LitigationRetainer, a), Rate{2, 3}),
-                     Reduced(ApplySchedule(LitigationSuccess, a), Rate{2, 3}));
-    case AttorneyCase::kExecution:
-      return Outputs(Reduced(ApplySchedule(LitigationRetainer, a), Rate{1, 2}),
-                     Reduced(ApplySchedule(LitigationSuccess, a), Rate{1, 4}));
-    case AttorneyCase::kWill:
-      // A single fee, shown in the success fee's standard column; the other five stay 0.
-      return {Money(), Money(), Money(), Money(), ApplySchedule(WillExecution, a), Money()};
-  }
-  return {};
+// The range around a standard fee, as the standard allowed it: 30 % below and above.
+constexpr Rate kMinus30{70, 100};
+constexpr Rate kPlus30{130, 100};
+
+}  // namespace
+
+FeeRange MakeFeeRange(Money standard) {
+  return FeeRange{RoundToRaw(standard * kMinus30), standard, RoundToRaw(standard * kPlus30)};
 }
 
 namespace {
@@ -94,6 +70,75 @@ struct FeePart {
   const char* name;
   std::optional<Rate> fraction;
 };
+
+constexpr const char* kMinimum = "旧基準の最低着手金（10万円）は適用していません";
+constexpr const char* kNoteMinimum = "旧基準の最低着手金（5万円）は適用していません";
+
+// What each button computes: its retainer and success fee, and the standard's minimum
+// retainer that the program does not apply. The will execution fee is a single fee, shown in
+// the success fee's standard column.
+struct CaseRow {
+  AttorneyCase kind;
+  FeePart retainer;
+  FeePart success;
+  const char* minimum;
+};
+constexpr CaseRow kCases[] = {
+    {AttorneyCase::kLitigation,
+     {&LitigationRetainer, "訴訟事件の着手金", std::nullopt},
+     {&LitigationSuccess, "訴訟事件の報酬金", std::nullopt},
+     kMinimum},
+    {AttorneyCase::kConciliation,
+     {&LitigationRetainer, "訴訟事件の着手金", Rate{2, 3}},
+     {&LitigationSuccess, "訴訟事件の報酬金", Rate{2, 3}},
+     kMinimum},
+    {AttorneyCase::kContract,
+     {&ContractRetainer, "契約締結交渉の着手金", std::nullopt},
+     {&ContractSuccess, "契約締結交渉の報酬金", std::nullopt},
+     nullptr},
+    // The success fee of a promissory-note suit follows the litigation retainer.
+    {AttorneyCase::kNote,
+     {&NoteRetainer, "手形・小切手訴訟事件の着手金", std::nullopt},
+     {&LitigationRetainer, "手形・小切手訴訟事件の報酬金（訴訟事件の着手金の表）", std::nullopt},
+     kNoteMinimum},
+    {AttorneyCase::kExecution,
+     {&LitigationRetainer, "訴訟事件の着手金", Rate{1, 2}},
+     {&LitigationSuccess, "訴訟事件の報酬金", Rate{1, 4}},
+     kMinimum},
+    {AttorneyCase::kWill,
+     {nullptr, nullptr, std::nullopt},
+     {&WillExecution, "遺言執行の報酬", std::nullopt},
+     nullptr},
+};
+
+const CaseRow& CaseOf(AttorneyCase kind) {
+  for (const CaseRow& row : kCases) {
+    if (row.kind == kind) return row;
+  }
+  return kCases[0];
+}
+
+// The standard fee of a half: by the schedule, or the case's fraction of it rounded once to
+// 0.0001 yen.
+Money PartStandard(const FeePart& part, Money a) {
+  const Money standard = ApplySchedule(*part.schedule, a);
+  return part.fraction ? RoundToRaw(standard * *part.fraction) : standard;
+}
+
+}  // namespace
+
+std::array<Money, 6> AttorneyFees(AttorneyCase kind, Money amount) {
+  const Money a = RoundToYen(amount);
+  const CaseRow& row = CaseOf(kind);
+  if (row.retainer.schedule == nullptr) {
+    // A single fee; the other five stay 0.
+    return {Money(), Money(), Money(), Money(), PartStandard(row.success, a), Money()};
+  }
+  return Outputs(MakeFeeRange(PartStandard(row.retainer, a)),
+                 MakeFeeRange(PartStandard(row.success, a)));
+}
+
+namespace {
 
 // How one half's standard fee is reached: the schedule's band, the standard amount and, for a
 // case that takes a fraction of it, that fraction.
@@ -135,7 +180,7 @@ PartLines StandardLines(const FeePart& part, Money a, CalculatorWorkings::LineId
   lines.standard = standard;
   lines.base = standard;
   if (part.fraction) {
-    lines.base = RoundToRaw(standard * *part.fraction);
+    lines.base = PartStandard(part, a);
     lines.ids[lines.count++] = out.Line("この事件はその ", part.fraction->num, "/",
                                         part.fraction->den, "：", YenOf{lines.base});
   }
@@ -158,57 +203,29 @@ void AddStandard(const FeePart& part, Money a, const PartLines& lines, Calculato
 
 CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
   const Money a = RoundToYen(amount);
-  constexpr const char* kMinimum = "旧基準の最低着手金（10万円）は適用していません";
-  constexpr const char* kNoteMinimum = "旧基準の最低着手金（5万円）は適用していません";
-  FeePart retainer{&LitigationRetainer, "訴訟事件の着手金", std::nullopt};
-  FeePart success{&LitigationSuccess, "訴訟事件の報酬金", std::nullopt};
-  const char* minimum = kMinimum;
+  const CaseRow& row = CaseOf(kind);
   CalculatorWorkings out;
   const CalculatorWorkings::LineId basis = out.Line(
       "日本弁護士連合会 報酬等基準（2004年4月1日に廃止。現在も一般的な目安とされる旧基準）");
-  switch (kind) {
-    case AttorneyCase::kLitigation:
-      break;
-    case AttorneyCase::kNote:
-      retainer = {&NoteRetainer, "手形・小切手訴訟事件の着手金", std::nullopt};
-      success = {&LitigationRetainer, "手形・小切手訴訟事件の報酬金（訴訟事件の着手金の表）",
-                 std::nullopt};
-      minimum = kNoteMinimum;
-      break;
-    case AttorneyCase::kContract:
-      retainer = {&ContractRetainer, "契約締結交渉の着手金", std::nullopt};
-      success = {&ContractSuccess, "契約締結交渉の報酬金", std::nullopt};
-      minimum = nullptr;
-      break;
-    case AttorneyCase::kConciliation:
-      retainer.fraction = Rate{2, 3};
-      success.fraction = Rate{2, 3};
-      break;
-    case AttorneyCase::kExecution:
-      retainer.fraction = Rate{1, 2};
-      success.fraction = Rate{1, 4};
-      break;
-    case AttorneyCase::kWill: {
-      // One fee, in the success fee's standard column; the other five are 0.
-      const CalculatorWorkings::LineId one = out.Line("遺言執行は一つの報酬のみ");
-      for (int i = 0; i < 4; ++i) out.AddNotApplicable({basis, one});
-      const FeePart will{&WillExecution, "遺言執行の報酬", std::nullopt};
-      AddStandard(will, a, StandardLines(will, a, basis, nullptr, out), out);
-      out.AddNotApplicable({basis, one});
-      return out;
-    }
+  if (row.retainer.schedule == nullptr) {
+    // One fee, in the success fee's standard column; the other five are 0.
+    const CalculatorWorkings::LineId one = out.Line("遺言執行は一つの報酬のみ");
+    for (int i = 0; i < 4; ++i) out.AddNotApplicable({basis, one});
+    AddStandard(row.success, a, StandardLines(row.success, a, basis, nullptr, out), out);
+    out.AddNotApplicable({basis, one});
+    return out;
   }
   // The -30 % and +30 % lines read the same for both halves.
   CalculatorWorkings::LineId minus = 0, plus = 0;
-  for (const FeePart* part : {&retainer, &success}) {
-    const PartLines lines =
-        StandardLines(*part, a, basis, part == &retainer ? minimum : nullptr, out);
+  for (const FeePart* part : {&row.retainer, &row.success}) {
+    const bool retainer = part == &row.retainer;
+    const PartLines lines = StandardLines(*part, a, basis, retainer ? row.minimum : nullptr, out);
     const FeeRange range30 = MakeFeeRange(lines.base);
-    if (part == &retainer) minus = out.Line("標準額の30%減");
-    lines.Add(out, minus, WorkingRounding::kToRaw, range30.Minus30, lines.base, " × 70%");
+    if (retainer) minus = out.Line("標準額の30%減");
+    lines.Add(out, minus, WorkingRounding::kToRaw, range30.Minus30, lines.base, " × ", kMinus30);
     AddStandard(*part, a, lines, out);
-    if (part == &retainer) plus = out.Line("標準額の30%増");
-    lines.Add(out, plus, WorkingRounding::kToRaw, range30.Plus30, lines.base, " × 130%");
+    if (retainer) plus = out.Line("標準額の30%増");
+    lines.Add(out, plus, WorkingRounding::kToRaw, range30.Plus30, lines.base, " × ", kPlus30);
   }
   return out;
 }

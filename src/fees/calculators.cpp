@@ -54,8 +54,8 @@ template <AttorneyCase kKind>
 CalculatorWorkings AttorneyExplained(Money a, CivilDate) {
   return AttorneyWorkings(kKind, a);
 }
-CalculatorWorkings StampExplained(Money a, CivilDate) {
-  return StampWorkings(a);
+CalculatorWorkings StampExplained(Money a, CivilDate as_of) {
+  return StampWorkings(a, as_of);
 }
 CalculatorWorkings ConstructionExplained(Money a, CivilDate) {
   return ConstructionBoardWorkings(a);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -17,8 +18,8 @@ struct Edition {
 // The one of `dated` (in the order of their dates, each with a `from`) in force on `as_of`: the
 // last to have begun by then, or the first when none has. Every schedule's editions and the
 // consumption tax's periods are looked up by this.
-template <class Dated>
-const Dated& InForceOn(std::span<const Dated> dated, CivilDate as_of) {
+template <class Dated, std::size_t kExtent>
+const Dated& InForceOn(std::span<const Dated, kExtent> dated, CivilDate as_of) {
   const Dated* found = &dated.front();
   for (const Dated& d : dated) {
     if (d.from <= as_of) found = &d;

@@ -164,7 +164,7 @@ constexpr NotarialEdition kNotarialEditions[] = {
 };
 
 const NotarialEdition& NotarialEditionOn(CivilDate as_of) {
-  return InForceOn(std::span<const NotarialEdition>(kNotarialEditions), as_of);
+  return InForceOn(std::span(kNotarialEditions), as_of);
 }
 
 // The next edition after this one, if the program knows one.

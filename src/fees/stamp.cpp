@@ -1,6 +1,8 @@
 #include "fees/stamp.h"
 
 #include <array>
+#include <span>
+#include <string>
 
 #include "fees/bands.h"
 #include "money/money_text.h"
@@ -41,6 +43,30 @@ const std::array<StampBand, 6>& Bands() {
 }
 constexpr Bound kStampBound = Bound::kStartsUpperBand;
 
+// The fees that are a share of the complaint's: the share, how the working names it, and how
+// its result is rounded (a whole multiple needs none).
+struct ComplaintShare {
+  Rate rate;
+  const char* name;
+  WorkingRounding rounding;
+};
+constexpr ComplaintShare kAppeal{{3, 2}, "1.5倍（控訴）", WorkingRounding::kToRaw};
+constexpr ComplaintShare kFinalAppeal{{2, 1}, "2倍（上告）", WorkingRounding::kNone};
+constexpr ComplaintShare kPaymentOrder{{1, 2}, "2分の1（支払督促）", WorkingRounding::kToRaw};
+
+// The share as a formula writes it after the complaint's fee: " × 3 ÷ 2", " × 2", " ÷ 2".
+std::string ShareFormula(Rate r) {
+  std::string out;
+  if (r.num != 1) out += Cat(" × ", std::to_string(r.num));
+  if (r.den != 1) out += Cat(" ÷ ", std::to_string(r.den));
+  return out;
+}
+
+// The editions of 別表第一 the program knows, in the order of their dates.
+constexpr Edition kStampEditions[] = {
+    {kStampFirstEdition, "民事訴訟費用等に関する法律 別表第一"},
+};
+
 // The count of started 10,000-yen units, rounded up to its band's step, and that band.
 struct StampCount {
   Money units;    // started units
@@ -70,29 +96,27 @@ StampFeeResult StampFees(Money amount) {
 
   StampFeeResult r;
   r.complaint = band.complaint_fixed + band.complaint_per_step * steps;
-  r.appeal = RoundToRaw(r.complaint * Rate{3, 2});
-  r.final_appeal = r.complaint * 2;
-  r.payment_order = RoundToRaw(r.complaint * Rate{1, 2});
+  r.appeal = RoundToRaw(r.complaint * kAppeal.rate);
+  r.final_appeal = RoundToRaw(r.complaint * kFinalAppeal.rate);
+  r.payment_order = RoundToRaw(r.complaint * kPaymentOrder.rate);
   r.land_lease = band.land_lease_fixed + band.land_lease_per_step * steps;
   r.conciliation = band.conciliation_fixed + band.conciliation_per_step * steps;
   return r;
 }
 
-const Edition& StampEdition() {
-  static const Edition kEdition{kStampFirstEdition, "民事訴訟費用等に関する法律 別表第一"};
-  return kEdition;
+const Edition& StampEdition(CivilDate as_of) {
+  return InForceOn(std::span(kStampEditions), as_of);
 }
 
-CalculatorWorkings StampWorkings(Money amount) {
+CalculatorWorkings StampWorkings(Money amount, CivilDate as_of) {
   if (amount < Money()) amount = Money();
   const StampFeeResult r = StampFees(amount);
   const StampCount count = Count(amount);
   const StampBand& band = *count.band;
-  static const std::string kBasis =
-      Cat(StampEdition().basis, "（", JapaneseDate(StampEdition().from), "から）");
+  const Edition& edition = StampEdition(as_of);
   using Id = CalculatorWorkings::LineId;
   CalculatorWorkings out;
-  const Id basis = out.Line(kBasis);
+  const Id basis = out.Line(edition.basis, "（", JapaneseDate(edition.from), "から）");
   const Id units = out.Line("訴額 ", YenOf{amount}, " を1万円単位で数える（端数は1単位に切上げ）：",
                             count.units, "単位");
   const Id bands = out.Line("区分：", band.from, "単位以上、", band.step, "単位ごとに加算");
@@ -105,15 +129,14 @@ CalculatorWorkings StampWorkings(Money amount) {
             per_step, " × ", count.steps);
   };
   // A share of the complaint's fee.
-  const auto of_complaint = [&](const char* what, WorkingRounding rounding, Money value,
-                                std::string_view how) {
-    const Id share = out.Line("訴状の印紙額 ", YenOf{r.complaint}, " の", what);
-    out.Add({basis, share}, rounding, value, r.complaint, how);
+  const auto of_complaint = [&](const ComplaintShare& share, Money value) {
+    const Id line = out.Line("訴状の印紙額 ", YenOf{r.complaint}, " の", share.name);
+    out.Add({basis, line}, share.rounding, value, r.complaint, ShareFormula(share.rate));
   };
   own(band.complaint_fixed, band.complaint_per_step, r.complaint, "訴状");
-  of_complaint("1.5倍（控訴）", WorkingRounding::kToRaw, r.appeal, " × 3 ÷ 2");
-  of_complaint("2倍（上告）", WorkingRounding::kNone, r.final_appeal, " × 2");
-  of_complaint("2分の1（支払督促）", WorkingRounding::kToRaw, r.payment_order, " ÷ 2");
+  of_complaint(kAppeal, r.appeal);
+  of_complaint(kFinalAppeal, r.final_appeal);
+  of_complaint(kPaymentOrder, r.payment_order);
   own(band.land_lease_fixed, band.land_lease_per_step, r.land_lease, "借地非訟");
   own(band.conciliation_fixed, band.conciliation_per_step, r.conciliation, "調停申立");
   return out;

@@ -21,9 +21,9 @@ struct StampFeeResult {
 StampFeeResult StampFees(Money amount);
 
 // What the stamp fees rest on, and how each was reached, in the order of the window's fields.
-const Edition& StampEdition();
-// The day the program's table of stamp fees applies from (2004-01-01).
+// The day the program's earliest table of stamp fees applies from (2004-01-01).
 inline constexpr CivilDate kStampFirstEdition{2004, 1, 1};
-CalculatorWorkings StampWorkings(Money amount);
+const Edition& StampEdition(CivilDate as_of);
+CalculatorWorkings StampWorkings(Money amount, CivilDate as_of);
 
 }  // namespace ranvelo
