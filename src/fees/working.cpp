@@ -111,6 +111,15 @@ TaxedAmount WithConsumptionTax(Money value, CivilDate as_of) {
   return {shown, rate, tax, shown + tax};
 }
 
+std::string TaxText(const TaxedAmount& taxed, TaxWording wording) {
+  if (taxed.rate.num == 0) {
+    return std::string(wording == TaxWording::kBrief ? "消費税なし（施行前）" : kNoConsumptionTax);
+  }
+  if (wording == TaxWording::kBrief) return Cat("税込 ", YenText(taxed.included));
+  return Cat("税込：", YenText(taxed.included), "（消費税 ", RateText(taxed.rate),
+             " を加算、1円未満切捨て）");
+}
+
 Money WithholdingTax(Money shown) {
   const Money limit = Money::Yen(1'000'000);
   const Money yen = Money::Yen(1);

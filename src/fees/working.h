@@ -178,6 +178,11 @@ struct ConsumptionTaxPeriod {
   CivilDate from;
   Rate rate;
 };
+// A value's tax-included amount in words: brief, as beside a value ("税込 12,100円"; before
+// consumption tax "消費税なし（施行前）"), or whole, as in a working ("税込：12,100円（消費税 10% を
+// 加算、1円未満切捨て）"; before it kNoConsumptionTax).
+enum class TaxWording { kBrief, kWhole };
+std::string TaxText(const TaxedAmount& taxed, TaxWording wording);
 std::span<const ConsumptionTaxPeriod> ConsumptionTaxPeriods();
 const ConsumptionTaxPeriod& ConsumptionTaxPeriodOn(CivilDate as_of);
 // The income tax a paying business withholds from an attorney's fee (源泉徴収), on the amount

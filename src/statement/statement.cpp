@@ -90,8 +90,7 @@ std::string Statement::EntryBody(std::size_t index, const StatementOptions& opti
     text += Cat("   ", calculator.output_captions[i], "：", ShownText(e, i), kYenUnit);
     if (calculator.taxed) {
       const TaxedAmount taxed = WithConsumptionTax(e.values.values[i], e.as_of);
-      text += taxed.rate.num == 0 ? Cat("（", kNoConsumptionTax, "）")
-                                  : Cat("（税込 ", YenText(taxed.included), "）");
+      text += Cat("（", TaxText(taxed, taxed.rate.num == 0 ? TaxWording::kWhole : TaxWording::kBrief), "）");
     }
     if (const auto withheld = Withheld(e, i, options)) {
       text += Cat("（源泉徴収 ", YenText(*withheld), "）");

@@ -15,16 +15,18 @@ class HelpSystem;
 // statement. Passed to each window.
 class AppContext {
 public:
-  AppContext(Dialogs& dialogBoxes, HelpSystem& helpSystem, QString about, QString executable)
-      : dialogs(dialogBoxes),
-        help(helpSystem),
-        aboutText(std::move(about)),
-        executablePath(std::move(executable)) {}
+  AppContext(Dialogs& dialogs, HelpSystem& help, QString aboutText, QString executablePath)
+      : m_dialogs(dialogs),
+        m_help(help),
+        m_aboutText(std::move(aboutText)),
+        m_executablePath(std::move(executablePath)) {}
 
-  Dialogs& dialogs;
-  HelpSystem& help;
-  const QString aboutText;       // the two lines of the about box
-  const QString executablePath;  // the settings file is named after it and lies beside it
+  Dialogs& dialogs() const { return m_dialogs; }
+  HelpSystem& help() const { return m_help; }
+  // The two lines of the about box.
+  const QString& aboutText() const { return m_aboutText; }
+  // The settings file is named after it and lies beside it.
+  const QString& executablePath() const { return m_executablePath; }
 
   // The platform's current printer, made on first use (querying printers takes time). It
   // keeps the user's choices from one print to the next.
@@ -43,6 +45,10 @@ public:
   }
 
 private:
+  Dialogs& m_dialogs;
+  HelpSystem& m_help;
+  const QString m_aboutText;
+  const QString m_executablePath;
   std::unique_ptr<QPrinter> m_printer;
   ReferenceDate m_referenceDate;
   std::unique_ptr<StatementLog> m_statementLog;

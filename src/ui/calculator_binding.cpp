@@ -48,13 +48,9 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
   for (std::size_t i = 0; i < workings.count() && i < m_outputs.size(); ++i) {
     QString text = QString::fromStdString(workings.Text(i));
     if (m_calculator.taxed) {
-      const ranvelo::TaxedAmount taxed = ranvelo::WithConsumptionTax(values.values[i], as_of);
-      text += taxed.rate.num == 0
-                  ? QStringLiteral("\n") + QString::fromUtf8(ranvelo::kNoConsumptionTax.data(),
-                                                              ranvelo::kNoConsumptionTax.size())
-                  : QStringLiteral("\n税込：%1（消費税 %2 を加算、1円未満切捨て）")
-                        .arg(QString::fromStdString(ranvelo::YenText(taxed.included)),
-                             QString::fromStdString(ranvelo::RateText(taxed.rate)));
+      text += QStringLiteral("\n") +
+              QString::fromStdString(ranvelo::TaxText(
+                  ranvelo::WithConsumptionTax(values.values[i], as_of), ranvelo::TaxWording::kWhole));
     }
     text += QStringLiteral("\n基準日：%1").arg(date);
     m_outputs[i]->setWorking(text);

@@ -51,7 +51,7 @@ bool TitleBarOnScreen(qint64 left, qint64 top, qint64 width, const QRect& screen
 }  // namespace
 
 TForm1::TForm1(AppContext& context, QWidget* parent)
-    : QWidget(parent), IniGT1(context.executablePath), m_context(context) {
+    : QWidget(parent), IniGT1(context.executablePath()), m_context(context) {
   setObjectName(QStringLiteral("TForm1"));
   ShowReferenceDateInTitle(this, context.referenceDate(),
                            QStringLiteral("Ranvelo　v" RANVELO_VERSION_SHORT));
@@ -66,7 +66,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   m_client->setAutoFillBackground(true);
   buildStampGroup(m_client);
   buildAttorneyGroup(m_client);
-  m_notes = new NotesPane(this, m_client, context.dialogs);
+  m_notes = new NotesPane(this, m_client,
+                          {kClientWidth, kOpeningClientHeight, ClientHeight(550), ClientHeight(354)},
+                          context.dialogs());
   memo1 = m_notes->edit();
   bindCalculators();
   wireHandlers();
@@ -251,14 +253,14 @@ void TForm1::BitBtn7Click() {
 }
 
 void TForm1::BitBtn8Click() {
-  ShowHelpContents(m_context.help, QStringLiteral("ranvelo.hlp"));
+  ShowHelpContents(m_context.help(), QStringLiteral("ranvelo.hlp"));
 }
 void TForm1::BitBtn10Click() {
-  ShowHelpContents(m_context.help, QStringLiteral("弁護士法.hlp"));
+  ShowHelpContents(m_context.help(), QStringLiteral("弁護士法.hlp"));
 }
 
 void TForm1::BitBtn9Click() {
-  m_context.dialogs.message(this, QStringLiteral("Ranvelo"), m_context.aboutText);
+  m_context.dialogs().message(this, QStringLiteral("Ranvelo"), m_context.aboutText());
 }
 
 void TForm1::BitBtn12Click() {
@@ -269,7 +271,7 @@ void TForm1::BitBtn12Click() {
 }
 
 void TForm1::BitBtn11Click() {
-  PrintAfterSetup(m_context.dialogs, m_context.printer(), *this);
+  PrintAfterSetup(m_context.dialogs(), m_context.printer(), *this);
 }
 
 void TForm1::memo1Click() {

@@ -9,7 +9,6 @@
 #include "ui/atomic_file.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
-#include "ui/main_window.h"
 #include "ui/notes_edit.h"
 #include "ui/notes_file.h"
 
@@ -18,10 +17,6 @@ namespace {
 constexpr int kNotesFontPixels = 12;
 // The pane at the opening, in the client area; it keeps these distances to its edges.
 constexpr QRect kNotesAtOpening(8, 297, 601, 19);
-// The window's designed outer heights: the pane opened, and the height below which a click
-// empties the pane.
-constexpr int kOpenedHeight = TForm1::ClientHeight(550);
-constexpr int kEmptyingHeight = TForm1::ClientHeight(354);
 // The notes font once the pane has been opened or a file loaded.
 constexpr int kOpenedPoints = 11;
 
@@ -30,8 +25,8 @@ const QString kDiscardQuestion = QStringLiteral("現在の内容を破棄しま�
 
 }  // namespace
 
-NotesPane::NotesPane(QWidget* window, QWidget* client, Dialogs& dialogs)
-    : QObject(window), m_window(window), m_client(client), m_dialogs(dialogs) {
+NotesPane::NotesPane(QWidget* window, QWidget* client, NotesPaneSizes sizes, Dialogs& dialogs)
+    : QObject(window), m_window(window), m_client(client), m_sizes(sizes), m_dialogs(dialogs) {
   m_edit = new NotesEdit(client);
   m_edit->setObjectName(QStringLiteral("memo1"));
   m_edit->setGeometry(kNotesAtOpening);
@@ -64,8 +59,8 @@ NotesPane::NotesPane(QWidget* window, QWidget* client, Dialogs& dialogs)
 bool NotesPane::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_client && event->type() == QEvent::Resize) {
     // The pane keeps its distances to all four edges of the client area.
-    const int bottomMargin = TForm1::kOpeningClientHeight - kNotesAtOpening.bottom() - 1;
-    const int rightMargin = TForm1::kClientWidth - kNotesAtOpening.right() - 1;
+    const int bottomMargin = m_sizes.openingClientHeight - kNotesAtOpening.bottom() - 1;
+    const int rightMargin = m_sizes.openingClientWidth - kNotesAtOpening.right() - 1;
     m_edit->setGeometry(kNotesAtOpening.left(), kNotesAtOpening.top(),
                         m_client->width() - kNotesAtOpening.left() - rightMargin,
                         std::max(0, m_client->height() - kNotesAtOpening.top() - bottomMargin));
@@ -88,11 +83,11 @@ void NotesPane::showOpened() {
   QPalette p = m_edit->palette();
   p.setColor(QPalette::Text, Qt::black);
   m_edit->setPalette(p);
-  if (m_window->height() < kOpenedHeight) m_window->resize(m_window->width(), kOpenedHeight);
+  if (m_window->height() < m_sizes.openedClientHeight) m_window->resize(m_window->width(), m_sizes.openedClientHeight);
 }
 
 void NotesPane::click() {
-  if (m_window->height() < kEmptyingHeight) m_edit->setNotes(QString(), 0);
+  if (m_window->height() < m_sizes.emptyingClientHeight) m_edit->setNotes(QString(), 0);
   showOpened();
 }
 

@@ -16,13 +16,23 @@ class QWidget;
 // loaded from and saved to text files, and the question before changed notes are discarded.
 // The window keeps its handlers (memo1Click, BitBtn13Click, BitBtn14Click, FormClose) as calls
 // of these.
+// The main window's sizes that the pane's rules read: the client area at the opening, the
+// client height the window takes when the pane opens, and the one below which a click empties
+// the pane.
+struct NotesPaneSizes {
+  int openingClientWidth;
+  int openingClientHeight;
+  int openedClientHeight;
+  int emptyingClientHeight;
+};
+
 class NotesPane : public QObject {
   Q_OBJECT
 
 public:
   // Builds the pane in `client`, along its bottom edge; `window` is the main window, whose
-  // height the pane's rules read and set.
-  NotesPane(QWidget* window, QWidget* client, Dialogs& dialogs);
+  // height the pane's rules read and set, by `sizes`.
+  NotesPane(QWidget* window, QWidget* client, NotesPaneSizes sizes, Dialogs& dialogs);
 
   QPlainTextEdit* edit() const { return m_edit; }
 
@@ -62,6 +72,7 @@ private:
 
   QWidget* m_window;
   QWidget* m_client;
+  const NotesPaneSizes m_sizes;
   Dialogs& m_dialogs;
   NotesEdit* m_edit;
   QWidget* m_viewport;

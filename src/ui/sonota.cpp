@@ -199,11 +199,11 @@ void TForm2::calculate(ranvelo::CalculatorId id) const {
 }
 
 void TForm2::BitBtn3Click() {
-  PrintAfterSetup(m_context.dialogs, m_context.printer(), *this);
+  PrintAfterSetup(m_context.dialogs(), m_context.printer(), *this);
 }
 
 void TForm2::BitBtn4Click() {
-  ShowHelpContents(m_context.help, QStringLiteral("ranvelo.hlp"));
+  ShowHelpContents(m_context.help(), QStringLiteral("ranvelo.hlp"));
 }
 
 void TForm2::FormClose(TCloseAction& action) {

@@ -74,7 +74,7 @@ void AddStatementShortcut(QWidget* window, StatementLog& log) {
 }
 
 StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
-    : QWidget(owner, Qt::Window), m_context(context), m_settings(context.executablePath) {
+    : QWidget(owner, Qt::Window), m_context(context), m_settings(context.executablePath()) {
   setObjectName(QStringLiteral("StatementWindow"));
   setAttribute(Qt::WA_QuitOnClose, false);
   resize(760, 600);
@@ -271,7 +271,7 @@ void StatementWindow::entryChecked(QListWidgetItem* item) {
 void StatementWindow::startNew() {
   StatementLog& log = m_context.statementLog();
   if (!log.statement().entries().empty() &&
-      m_context.dialogs.question(this, QStringLiteral("計算書"),
+      m_context.dialogs().question(this, QStringLiteral("計算書"),
                                  QStringLiteral("これまでの計算をすべて消して、新しい計算書を"
                                                 "始めますか？")) != QMessageBox::Yes) {
     return;
@@ -318,7 +318,7 @@ void StatementWindow::print() {
   QPrinter& printer = m_context.printer();
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setDocName(QStringLiteral("計算書"));
-  if (!m_context.dialogs.printerSetup(printer, this)) return;
+  if (!m_context.dialogs().printerSetup(printer, this)) return;
   // Printed as a text document: selectable, searchable, sized in points, page numbers.
   QTextDocument document;
   document.setDefaultFont(FixedJapanesePrintFont(kPrintPoints));
@@ -333,7 +333,7 @@ void StatementWindow::copy() {
 }
 
 void StatementWindow::saveCsv() {
-  const QString path = m_context.dialogs.saveCsvFile(this, QStringLiteral("計算書.csv"));
+  const QString path = m_context.dialogs().saveCsvFile(this, QStringLiteral("計算書.csv"));
   if (path.isEmpty()) return;
   const std::string csv = m_context.statementLog().statement().Csv(options());
   SaveFileAtomically(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));

@@ -132,6 +132,7 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
       const TaxedAmount taxed = WithConsumptionTax(outputs.values[i], request.as_of);
       json.Key("tax").BeginObject().Key("none").Bool(no_tax).Member("rate", RateText(taxed.rate));
       json.Member("shown", YenText(taxed.shown)).Member("tax", YenText(taxed.tax));
+      json.Member("text", TaxText(taxed, TaxWording::kBrief));
       json.Key("included").BeginObject();
       AmountMembers(json, taxed.included);
       json.EndObject().EndObject();

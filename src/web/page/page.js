@@ -144,7 +144,7 @@
     cell.append(element('p', 'figure', v.shown));
     if (v.tax) {
       cell.dataset.included = v.tax.included.plain;
-      cell.append(element('p', 'taxed', v.tax.none ? '消費税なし（施行前）' : `税込 ${v.tax.included.yen}`));
+      cell.append(element('p', 'taxed', v.tax.text));
     }
     const copy = element('button', 'copy', 'コピー');
     copy.type = 'button';
