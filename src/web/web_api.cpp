@@ -38,34 +38,39 @@ void AmountMembers(JsonWriter& json, Money x) {
   json.Member("yen", YenText(x));
 }
 
-const char* Failure(std::string_view field, std::string_view message) {
+// Why a request cannot be answered: the field to change and what to tell the user.
+struct RequestFailure {
+  std::string_view field;
+  std::string_view message;
+};
+
+const char* Failure(RequestFailure failure) {
   JsonWriter json;
-  json.BeginObject().Key("ok").Bool(false).Member("field", field).Member("message", message);
-  json.EndObject();
+  json.BeginObject().Key("ok").Bool(false).Member("field", failure.field);
+  json.Member("message", failure.message).EndObject();
   return Give(json.text());
 }
 
-// The calculator and reference date asked for; or, when they cannot be read, the answer that
-// says so (`failure`).
+// The calculator and reference date asked for; or why they cannot be read.
 struct Request {
   const Calculator* calculator = nullptr;
   CivilDate as_of;
-  const char* failure = nullptr;
+  std::optional<RequestFailure> failure;
 };
 
 Request Read(const char* kind, const char* as_of) {
   Request request;
   request.calculator = FindCalculator(kind ? kind : "");
   if (request.calculator == nullptr) {
-    request.failure = Failure("kind", "計算の種類が分かりません。");
+    request.failure = RequestFailure{"kind", "計算の種類が分かりません。"};
     return request;
   }
   const std::string_view date = as_of ? as_of : "";
   const std::optional<CivilDate> parsed =
       date.empty() ? std::optional(TodayInJapan()) : ParseIsoDate(date);
   if (!parsed) {
-    request.failure =
-        Failure("as-of", "基準日は年-月-日（例：2026-04-01）の実在する日付で入力してください。");
+    request.failure = RequestFailure{
+        "as-of", "基準日は年-月-日（例：2026-04-01）の実在する日付で入力してください。"};
     return request;
   }
   request.as_of = *parsed;
@@ -85,9 +90,9 @@ void Bases(JsonWriter& json, const CalculatorWorkings& workings) {
 
 const char* Calculate(const char* kind, const char* amount_text, const char* as_of) {
   const Request request = Read(kind, as_of);
-  if (request.failure != nullptr) return request.failure;
+  if (request.failure) return Failure(*request.failure);
   const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
-  if (!parsed.amount) return Failure("amount", DescribeInJapanese(parsed.error));
+  if (!parsed.amount) return Failure({"amount", DescribeInJapanese(parsed.error)});
   const Calculator& calculator = *request.calculator;
   const Money amount = *parsed.amount;
   const CalculatorOutputs outputs = calculator.compute(amount, request.as_of);
@@ -148,9 +153,9 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
 const char* StatementOf(const char* kind, const char* amount_text, const char* as_of,
                         const char* addressee, const char* subject, bool withholding) {
   const Request request = Read(kind, as_of);
-  if (request.failure != nullptr) return request.failure;
+  if (request.failure) return Failure(*request.failure);
   const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
-  if (!parsed.amount) return Failure("amount", DescribeInJapanese(parsed.error));
+  if (!parsed.amount) return Failure({"amount", DescribeInJapanese(parsed.error)});
   const Calculator& calculator = *request.calculator;
   Statement statement;
   statement.Add({TimeOfDayInJapan(), IdOf(calculator), *parsed.amount, request.as_of,
@@ -169,20 +174,20 @@ constexpr int64_t kMaxTableRows = 10'000;
 const char* Table(const char* kind, const char* from_text, const char* to_text,
                   const char* step_text, const char* as_of, bool csv) {
   const Request request = Read(kind, as_of);
-  if (request.failure != nullptr) return request.failure;
+  if (request.failure) return Failure(*request.failure);
   const std::pair<const char*, const char*> fields[] = {
       {"from", from_text}, {"to", to_text}, {"step", step_text}};
   Money bounds[3];
   for (std::size_t i = 0; i < 3; ++i) {
     const ParsedAmount parsed = ParseAmount(fields[i].second ? fields[i].second : "");
-    if (!parsed.amount) return Failure(fields[i].first, DescribeInJapanese(parsed.error));
+    if (!parsed.amount) return Failure({fields[i].first, DescribeInJapanese(parsed.error)});
     bounds[i] = *parsed.amount;
   }
   const auto [from, to, step] = bounds;
-  if (step <= Money()) return Failure("step", "刻みは0より大きい金額にしてください。");
-  if (to < from) return Failure("to", "終わりの金額は始めの金額以上にしてください。");
+  if (step <= Money()) return Failure({"step", "刻みは0より大きい金額にしてください。"});
+  if (to < from) return Failure({"to", "終わりの金額は始めの金額以上にしてください。"});
   if ((to - from).raw() / step.raw() + 1 > kMaxTableRows) {
-    return Failure("step", "行数が多すぎます。10,000行までになるよう刻みを大きくしてください。");
+    return Failure({"step", "行数が多すぎます。10,000行までになるよう刻みを大きくしてください。"});
   }
   const Calculator& calculator = *request.calculator;
   // The same columns as ranvelo-calc --tax writes: the amount, each value and, for taxed fees,
@@ -204,7 +209,7 @@ const char* Guarded(F&& f) {
   try {
     return f();
   } catch (const std::exception&) {
-    return Failure("amount", "この金額は計算できません。");
+    return Failure({"amount", "この金額は計算できません。"});
   }
 }
 
