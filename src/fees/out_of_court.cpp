@@ -196,14 +196,33 @@ IndustrialPropertyResult IndustrialPropertyFees(Money settlement) {
   return {kIndustrialHearingFee, RateFee(kIndustrialSettlement, cut)};
 }
 
-NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of) {
+namespace {
+
+// A deed's fees and how they were reached: the edition, the band of the value, the steps
+// counted above the band's start, and whether the will addition applies.
+struct NotarialCount {
+  const NotarialEdition* edition;
+  const NotarialBand* band;
+  int64_t steps;
+  bool will_surcharged;
+  NotarialDeedResult fees;
+};
+
+NotarialCount CountNotarial(Money value, CivilDate as_of) {
   const NotarialEdition& edition = NotarialEditionOn(as_of);
   const NotarialBand& band = FindBand(edition.bands, kNotarialBound, value);
   // Bands without steps have per_step 0.
   const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
   const Money contract = band.fixed + band.per_step * steps;
-  const Money will = value <= kWillSurchargeLimit ? contract + edition.will_surcharge : contract;
-  return {contract, will};
+  const bool surcharged = value <= kWillSurchargeLimit;
+  return {&edition, &band, steps, surcharged,
+          {contract, surcharged ? contract + edition.will_surcharge : contract}};
+}
+
+}  // namespace
+
+NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of) {
+  return CountNotarial(value, as_of).fees;
 }
 
 Edition NotarialDeedEdition(CivilDate as_of) {
@@ -299,10 +318,11 @@ CalculatorWorkings IndustrialPropertyWorkings(Money settlement) {
 }
 
 CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
-  const NotarialEdition& edition = NotarialEditionOn(as_of);
-  const NotarialBand& band = FindBand(edition.bands, kNotarialBound, value);
-  const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
-  const NotarialDeedResult r = NotarialDeedFees(value, as_of);
+  const NotarialCount count_of = CountNotarial(value, as_of);
+  const NotarialEdition& edition = *count_of.edition;
+  const NotarialBand& band = *count_of.band;
+  const int64_t steps = count_of.steps;
+  const NotarialDeedResult& r = count_of.fees;
   CalculatorWorkings out;
   // The earliest edition's start is not known: it is named by its last day.
   const NotarialEdition* next = NextNotarialEdition(edition);
@@ -317,13 +337,15 @@ CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
   if (band.per_step > Money()) {
     lines[count++] =
         out.Line(YenOf{band.from}, "を超える額 ", YenOf{value - band.from},
-                 " を5,000万円までごとに数える：", steps, "（1刻み ", YenOf{band.per_step}, "）");
+                 " を", UnitYenText(kNotarialStep), "までごとに数える：", steps, "（1刻み ",
+                 YenOf{band.per_step}, "）");
     formula += Cat(" + ", Grouped(band.per_step), " × ", std::to_string(steps));
   }
   out.Add(std::span(lines).first(count), WorkingRounding::kNone, r.contract, formula);
   // The will: the same, with the addition for an estate up to the limit.
-  if (value <= kWillSurchargeLimit) {
-    lines[count++] = out.Line("目的の価額が1億円以下：遺言加算 ", YenOf{edition.will_surcharge});
+  if (count_of.will_surcharged) {
+    lines[count++] = out.Line("目的の価額が", UnitYenText(kWillSurchargeLimit), "以下：遺言加算 ",
+                              YenOf{edition.will_surcharge});
     formula += Cat(" + ", Grouped(edition.will_surcharge));
   }
   lines[count++] = out.Line(

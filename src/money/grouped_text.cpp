@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace ranvelo {
 
@@ -35,6 +36,16 @@ std::string YenText(Money x) {
   char text[kGroupedMax + kYenUnit.size()];
   char* end = WriteGrouped(x, text);
   return std::string(text, std::copy(kYenUnit.begin(), kYenUnit.end(), end));
+}
+
+std::string UnitYenText(Money x) {
+  const int64_t man = Money::Yen(10'000).raw();
+  if (x <= Money() || x.raw() % man != 0) return YenText(x);
+  const int64_t mans = x.raw() / man;
+  std::string out;
+  if (mans >= 10'000) out += Grouped(Money::Count(mans / 10'000)) + "億";
+  if (mans % 10'000 != 0) out += Grouped(Money::Count(mans % 10'000)) + "万";
+  return out + std::string(kYenUnit);
 }
 
 std::string RateText(Rate r) {

@@ -18,6 +18,9 @@ inline constexpr std::size_t kGroupedMax = kPlainDecimalMax + 6;
 char* WriteGrouped(Money x, char* out);
 // "12,000円".
 std::string YenText(Money x);
+// An amount in whole 10,000 yen as Japanese writes it with its units: "5,000万円", "1億円",
+// "1億5,000万円"; any other as YenText does.
+std::string UnitYenText(Money x);
 // A rate as the formula writes it: "8%", "2.5%" for hundredths and thousandths, else "2 ÷ 3".
 std::string RateText(Rate r);
 

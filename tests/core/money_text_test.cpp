@@ -6,7 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "money/grouped_text.h"
 
 namespace ranvelo {
 namespace {
@@ -166,6 +169,20 @@ TEST(ParseAmountTest, EveryErrorSaysWhyInEnglishAndJapanese) {
 
 TEST(ParseAmountTest, LeadingZerosDoNotCountAsDigits) {
   EXPECT_EQ(ParseAmount("000099999999999").amount, Money::Yen(99'999'999'999));
+}
+
+TEST(UnitYenTextTest, WritesWholeTenThousandsWithTheirUnits) {
+  const std::pair<Money, std::string> cases[] = {
+      {Money::Yen(50'000'000), "5,000万円"},
+      {Money::Yen(100'000'000), "1億円"},
+      {Money::Yen(150'000'000), "1億5,000万円"},
+      {Money::Yen(1'234'560'000), "12億3,456万円"},
+      {Money::Yen(10'000), "1万円"},
+      {Money::Yen(12'345), "12,345円"},      // not whole ten-thousands
+      {Money::FromRaw(100'000'000'005), "10,000,000.0005円"},
+      {Money(), "0円"},
+  };
+  for (const auto& [amount, text] : cases) EXPECT_EQ(UnitYenText(amount), text) << text;
 }
 
 }  // namespace
