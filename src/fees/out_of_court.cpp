@@ -100,6 +100,8 @@ constexpr RateTable<3> kIndustrialSettlement = {Bound::kStartsUpperBand,
                                                     {Y(100'000'000), Permille(15), Y(1'710'000)},
                                                 }}};
 
+// A settlement counts in whole thousands of yen.
+constexpr Money kSettlementCut = Y(1'000);
 constexpr Money kBarFilingFee = Y(10'000);
 constexpr Money kBarHearingFee = Y(5'000);
 constexpr Money kIndustrialHearingFee = Y(30'000);
@@ -182,7 +184,7 @@ ConstructionBoardResult ConstructionBoardFees(Money claimed) {
 }
 
 std::array<BarCentreRow, 3> BarCentreFees(Money settlement) {
-  const Money cut = TruncToStep(settlement, Y(1'000));
+  const Money cut = TruncToStep(settlement, kSettlementCut);
   const Money daiichi_daini = RateFee(kDaiichiDainiSettlement, cut);
   return {{
       {kBarFilingFee, kBarHearingFee, RateFee(kTokyoSettlement, cut)},
@@ -192,7 +194,7 @@ std::array<BarCentreRow, 3> BarCentreFees(Money settlement) {
 }
 
 IndustrialPropertyResult IndustrialPropertyFees(Money settlement) {
-  const Money cut = TruncToStep(settlement, Y(1'000));
+  const Money cut = TruncToStep(settlement, kSettlementCut);
   return {kIndustrialHearingFee, RateFee(kIndustrialSettlement, cut)};
 }
 
@@ -276,7 +278,7 @@ CalculatorWorkings ConstructionBoardWorkings(Money claimed) {
 }
 
 CalculatorWorkings BarCentreWorkings(Money settlement) {
-  const Money cut = TruncToStep(settlement, Y(1'000));
+  const Money cut = TruncToStep(settlement, kSettlementCut);
   constexpr std::string_view kFixedNote =
       "税抜の額（現在の各センターは消費税込で申立手数料11,000円、期日手数料5,500円）";
   const char* names[] = {"東京弁護士会紛争解決センター", "第一東京弁護士会仲裁センター",
@@ -288,7 +290,8 @@ CalculatorWorkings BarCentreWorkings(Money settlement) {
     if (i == 0) {
       filing = out.Line("申立手数料：定額。", kFixedNote);
       hearing = out.Line("期日手数料：1回ごと、当事者各自。定額。", kFixedNote);
-      cutting = out.Line("解決額 ", YenOf{settlement}, " の1,000円未満を切捨て：", YenOf{cut});
+      cutting = out.Line("解決額 ", YenOf{settlement}, " の", YenText(kSettlementCut), "未満を切捨て：",
+               YenOf{cut});
       tokyo_rate = RateLine(kTokyoSettlement, cut, "成約手数料", out);
     } else if (i == 1) {
       other_rate = RateLine(kDaiichiDainiSettlement, cut, "成約手数料", out);
@@ -305,13 +308,14 @@ CalculatorWorkings BarCentreWorkings(Money settlement) {
 }
 
 CalculatorWorkings IndustrialPropertyWorkings(Money settlement) {
-  const Money cut = TruncToStep(settlement, Y(1'000));
+  const Money cut = TruncToStep(settlement, kSettlementCut);
   CalculatorWorkings out;
   const LineId basis = out.Line(
       "工業所有権仲裁センター（日本知的財産仲裁センター）の旧手数料表（現在の調停は定額制）");
   AddFixed(basis, out.Line("期日手数料：1回ごと、当事者各自。定額"), kIndustrialHearingFee, out);
   const LineId cutting =
-      out.Line("解決額 ", YenOf{settlement}, " の1,000円未満を切捨て：", YenOf{cut});
+      out.Line("解決額 ", YenOf{settlement}, " の", YenText(kSettlementCut), "未満を切捨て：",
+               YenOf{cut});
   AddRateWorking(kIndustrialSettlement, cut, basis, cutting,
                  RateLine(kIndustrialSettlement, cut, "成立手数料", out), out);
   return out;
