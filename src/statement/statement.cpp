@@ -14,7 +14,7 @@ namespace {
 // The value as its field showed it, grouped: "112,001".
 std::string ShownText(const StatementEntry& e, std::size_t i) {
   if (!e.shown[i].empty()) return e.shown[i];
-  return Grouped(ShownWholeYen(e.values.values[i]));
+  return Grouped(e.calculation.value(i).shown);
 }
 
 // The same as a spreadsheet reads a number: "112001".
@@ -24,19 +24,9 @@ std::string ShownNumber(const StatementEntry& e, std::size_t i) {
   return text;
 }
 
-// Whether the calculation fills value i (the will execution fills one of six).
-bool Applies(const StatementEntry& e, std::size_t i) {
-  return i >= e.workings.count() || e.workings.applies(i);
-}
-
 // The withholding on a value, where the statement shows it.
-std::optional<Money> Withheld(const StatementEntry& e, std::size_t i,
-                              const StatementOptions& options) {
-  const Money value = e.values.values[i];
-  if (!options.withholding || !CalculatorOf(e.calculator).withheld || value <= Money()) {
-    return std::nullopt;
-  }
-  return WithholdingTax(WithConsumptionTax(value, e.as_of).shown);
+std::optional<Money> Withheld(const CalculatedValue& v, const StatementOptions& options) {
+  return options.withholding ? v.withholding : std::nullopt;
 }
 
 constexpr std::string_view kTimeZoneNote = "（時刻は日本時間）";
@@ -59,27 +49,29 @@ std::string Statement::EmptyText() {
 std::string Statement::EntryText(std::size_t index, std::size_t number,
                                  const StatementOptions& options) const {
   const StatementEntry& e = m_entries.at(index);
-  const Calculator& calculator = CalculatorOf(e.calculator);
+  const Calculator& calculator = e.calculation.calculator();
+  const CalculationRequest& request = e.calculation.request();
   return Cat("\n", std::to_string(number), ". ", calculator.title, "（", e.time, "）\n", "   ",
-             calculator.input_caption, "：", YenText(e.amount), "　基準日：", JapaneseDate(e.as_of),
-             "\n", EntryBody(index, options));
+             calculator.input_caption, "：", YenText(request.amount), "　基準日：",
+             JapaneseDate(request.as_of), "\n", EntryBody(index, options));
 }
 
 std::string Statement::EntryBody(std::size_t index, const StatementOptions& options) const {
   const StatementEntry& e = m_entries.at(index);
-  const Calculator& calculator = CalculatorOf(e.calculator);
-  const CalculatorWorkings& w = e.workings;
+  const Calculation& c = e.calculation;
+  const CalculatorWorkings& w = c.workings();
   std::string text;
   // A line that two values rest on (the statute, the band) is said once, before the first
   // value that rests on it; a value's own steps stay under it.
   std::array<int, CalculatorWorkings::kMaxLines> uses{};
   for (std::size_t i = 0; i < w.count(); ++i) {
-    if (!Applies(e, i)) continue;
+    if (!w.applies(i)) continue;
     for (CalculatorWorkings::LineId id : w.lines(i)) ++uses[id];
   }
   std::array<bool, CalculatorWorkings::kMaxLines> said{};
-  for (std::size_t i = 0; i < e.values.count; ++i) {
-    if (!Applies(e, i)) continue;
+  for (std::size_t i = 0; i < c.count(); ++i) {
+    const CalculatedValue v = c.value(i);
+    if (!v.applies) continue;
     if (i < w.count()) {
       for (CalculatorWorkings::LineId id : w.lines(i)) {
         if (uses[id] < 2 || said[id]) continue;
@@ -87,12 +79,12 @@ std::string Statement::EntryBody(std::size_t index, const StatementOptions& opti
         text += Cat("   ", w.line(id), "\n");
       }
     }
-    text += Cat("   ", calculator.output_captions[i], "：", ShownText(e, i), kYenUnit);
-    if (calculator.taxed) {
-      const TaxedAmount taxed = WithConsumptionTax(e.values.values[i], e.as_of);
-      text += Cat("（", TaxText(taxed, taxed.rate.num == 0 ? TaxWording::kWhole : TaxWording::kBrief), "）");
+    text += Cat("   ", v.caption, "：", ShownText(e, i), kYenUnit);
+    if (v.taxed) {
+      const TaxWording wording = v.taxed->rate.num == 0 ? TaxWording::kWhole : TaxWording::kBrief;
+      text += Cat("（", TaxText(*v.taxed, wording), "）");
     }
-    if (const auto withheld = Withheld(e, i, options)) {
+    if (const auto withheld = Withheld(v, options)) {
       text += Cat("（源泉徴収 ", YenText(*withheld), "）");
     }
     text += "\n";
@@ -125,17 +117,18 @@ std::string Statement::Csv(const StatementOptions& options) const {
   for (const StatementEntry& e : m_entries) {
     if (!e.included) continue;
     ++number;
-    const Calculator& calculator = CalculatorOf(e.calculator);
-    for (std::size_t i = 0; i < e.values.count; ++i) {
-      if (!Applies(e, i)) continue;
-      const TaxedAmount taxed = WithConsumptionTax(e.values.values[i], e.as_of);
-      const auto withheld = Withheld(e, i, options);
+    const Calculation& c = e.calculation;
+    const CalculationRequest& request = c.request();
+    for (std::size_t i = 0; i < c.count(); ++i) {
+      const CalculatedValue v = c.value(i);
+      if (!v.applies) continue;
+      const auto withheld = Withheld(v, options);
       csv += Cat(head, std::to_string(number), ",", CsvField(e.time), ",",
-                 CsvField(calculator.title), ",", PlainDecimal(e.amount), ",", IsoDate(e.as_of),
-                 ",", CsvField(calculator.output_captions[i]), ",", ShownNumber(e, i), ",",
-                 calculator.taxed ? PlainDecimal(taxed.included) : "", ",",
+                 CsvField(c.calculator().title), ",", PlainDecimal(request.amount), ",",
+                 IsoDate(request.as_of), ",", CsvField(v.caption), ",", ShownNumber(e, i), ",",
+                 v.taxed ? PlainDecimal(v.taxed->included) : "", ",",
                  withheld ? PlainDecimal(*withheld) : "", ",",
-                 CsvField(i < e.workings.count() ? e.workings.OneLine(i) : ""), "\r\n");
+                 CsvField(i < c.workings().count() ? c.workings().OneLine(i) : ""), "\r\n");
     }
   }
   return csv;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/calculation.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
 #include "fees/working.h"
@@ -16,11 +17,7 @@ namespace ranvelo {
 // as CSV.
 struct StatementEntry {
   std::string time;  // when it was calculated, in Japan ("14:05:12")
-  CalculatorId calculator;
-  Money amount;
-  CivilDate as_of;
-  CalculatorOutputs values;
-  CalculatorWorkings workings;
+  Calculation calculation;
   // Each value as its window's field showed it ("112,001"); empty: as whole yen.
   std::array<std::string, CalculatorOutputs::kMax> shown{};
   bool included = true;  // left out of the statement's text and CSV when false

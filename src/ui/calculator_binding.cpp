@@ -1,7 +1,9 @@
 #include "ui/calculator_binding.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "calculation/calculation.h"
 #include "calendar/clock.h"
 #include "field/field_money.h"
 #include "money/grouped_text.h"
@@ -33,13 +35,14 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
     output->setValue(0);
     output->setWorking(QString());
   }
-  const ranvelo::Money amount = ranvelo::MoneyFromValue(m_input->Value());
-  const ranvelo::CalculatorOutputs values = m_calculator.compute(amount, as_of);
-  for (std::size_t i = 0; i < values.count; ++i) {
-    m_outputs[i]->setValue(ranvelo::MoneyToValue(values.values[i]));
+  const ranvelo::Calculation calculation(
+      {m_id, ranvelo::MoneyFromValue(m_input->Value()), as_of});
+  const std::size_t count = std::min(calculation.count(), m_outputs.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    m_outputs[i]->setValue(ranvelo::MoneyToValue(calculation.value(i).exact));
   }
   // Each value's working, with the tax-included amount where the fee is taxed.
-  const ranvelo::CalculatorWorkings workings = m_calculator.explain(amount, as_of);
+  const ranvelo::CalculatorWorkings& workings = calculation.workings();
   // A value computed under a date other than today says so.
   const QString date =
       QString::fromStdString(ranvelo::JapaneseDate(as_of)) +
@@ -47,16 +50,15 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
                                         : QStringLiteral("（今日ではない日を基準日に計算）"));
   for (std::size_t i = 0; i < workings.count() && i < m_outputs.size(); ++i) {
     QString text = QString::fromStdString(workings.Text(i));
-    if (m_calculator.taxed) {
+    if (const auto taxed = calculation.value(i).taxed) {
       text += QStringLiteral("\n") +
-              QString::fromStdString(ranvelo::TaxText(
-                  ranvelo::WithConsumptionTax(values.values[i], as_of), ranvelo::TaxWording::kWhole));
+              QString::fromStdString(ranvelo::TaxText(*taxed, ranvelo::TaxWording::kWhole));
     }
     text += QStringLiteral("\n基準日：%1").arg(date);
     m_outputs[i]->setWorking(text);
   }
-  ranvelo::StatementEntry entry{std::string(), m_id, amount, as_of, values, workings};
-  for (std::size_t i = 0; i < values.count && i < m_outputs.size(); ++i) {
+  ranvelo::StatementEntry entry{std::string(), calculation};
+  for (std::size_t i = 0; i < count; ++i) {
     entry.shown[i] = m_outputs[i]->text().trimmed().toStdString();
   }
   m_log->record(std::move(entry));

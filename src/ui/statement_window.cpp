@@ -205,10 +205,9 @@ ranvelo::StatementOptions StatementWindow::options() const {
 
 QString StatementWindow::entryLabel(std::size_t index) const {
   const ranvelo::StatementEntry& e = m_context.statementLog().statement().entries().at(index);
-  const ranvelo::Calculator& calculator = ranvelo::CalculatorOf(e.calculator);
   // Two lines, so that the longest title and amount fit the list's width.
-  return FromUtf8(ranvelo::Cat(calculator.title, "\n", ranvelo::YenText(e.amount), "（", e.time,
-                               "）"));
+  return FromUtf8(ranvelo::Cat(e.calculation.calculator().title, "\n",
+                               ranvelo::YenText(e.calculation.request().amount), "（", e.time, "）"));
 }
 
 void StatementWindow::rebuildText() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation/calculation.h"
 #include "calendar/clock.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
@@ -77,65 +78,49 @@ Request Read(const char* kind, const char* as_of) {
   return request;
 }
 
-// Every distinct basis of a calculator's workings, in their order: what its values rest on.
-void Bases(JsonWriter& json, const CalculatorWorkings& workings) {
-  json.Key("bases").BeginArray();
-  for (std::size_t i = 0; i < workings.count(); ++i) {
-    bool seen = false;
-    for (std::size_t k = 0; k < i; ++k) seen = seen || workings.basis(k) == workings.basis(i);
-    if (!seen) json.String(workings.basis(i));
-  }
-  json.EndArray();
-}
-
 const char* Calculate(const char* kind, const char* amount_text, const char* as_of) {
   const Request request = Read(kind, as_of);
   if (request.failure) return Failure(*request.failure);
   const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
   if (!parsed.amount) return Failure({"amount", DescribeInJapanese(parsed.error)});
-  const Calculator& calculator = *request.calculator;
-  const Money amount = *parsed.amount;
-  const CalculatorOutputs outputs = calculator.compute(amount, request.as_of);
-  const CalculatorWorkings workings = calculator.explain(amount, request.as_of);
+  const Calculation calculation({IdOf(*request.calculator), *parsed.amount, request.as_of});
+  const Calculator& calculator = calculation.calculator();
+  const CalculatorWorkings& workings = calculation.workings();
 
   JsonWriter json;
   json.BeginObject().Key("ok").Bool(true).Member("kind", calculator.name);
   json.Member("title", calculator.title).Member("input", calculator.input_caption);
   json.Key("amount").BeginObject();
-  AmountMembers(json, amount);
+  AmountMembers(json, *parsed.amount);
   json.EndObject();
   json.Member("asOf", IsoDate(request.as_of)).Member("asOfText", JapaneseDate(request.as_of));
   // What the reader must know of the date: before the earliest edition the program knows,
   // before consumption tax.
   json.Key("notes").BeginArray();
-  if (calculator.known_from && request.as_of < *calculator.known_from) {
-    json.String(Cat("基準日は、この計算の手数料表で分かっている最も古い版（",
-                    JapaneseDate(*calculator.known_from),
-                    "から）より前です。その版の額で計算しており、基準日に効力のあった額とは"
-                    "異なることがあります。"));
-  }
-  const bool no_tax = calculator.taxed && WithConsumptionTax(Money(), request.as_of).rate.num == 0;
-  if (no_tax) json.String(Cat(kNoConsumptionTax, "です。"));
+  for (const std::string& note : calculation.dateNotes()) json.String(note);
   json.EndArray();
-  Bases(json, workings);
+  json.Key("bases").BeginArray();
+  for (const std::string_view basis : calculation.bases()) json.String(basis);
+  json.EndArray();
   // The workings as the statement writes them: what values share said once, each value with
   // its own steps and formula.
   Statement statement;
-  statement.Add({TimeOfDayInJapan(), IdOf(calculator), amount, request.as_of, outputs, workings});
+  statement.Add({TimeOfDayInJapan(), calculation});
   json.Member("working", statement.EntryBody(0, {TodayInJapan(), "", "", false}));
   json.Key("values").BeginArray();
-  for (std::size_t i = 0; i < outputs.count; ++i) {
-    const bool applies = i >= workings.count() || workings.applies(i);
-    json.BeginObject().Member("caption", calculator.output_captions[i]);
-    json.Key("applies").Bool(applies);
-    AmountMembers(json, outputs.values[i]);
+  for (std::size_t i = 0; i < calculation.count(); ++i) {
+    const CalculatedValue v = calculation.value(i);
+    json.BeginObject().Member("caption", v.caption);
+    json.Key("applies").Bool(v.applies);
+    AmountMembers(json, v.exact);
     // As the windows' fields show it: whole yen.
-    json.Member("shown", YenText(ShownWholeYen(outputs.values[i])));
+    json.Member("shown", YenText(v.shown));
     json.Member("working", i < workings.count() ? workings.Text(i) : std::string());
     json.Member("formula", i < workings.count() ? workings.FormulaText(i) : std::string());
-    if (calculator.taxed) {
-      const TaxedAmount taxed = WithConsumptionTax(outputs.values[i], request.as_of);
-      json.Key("tax").BeginObject().Key("none").Bool(no_tax).Member("rate", RateText(taxed.rate));
+    if (v.taxed) {
+      const TaxedAmount& taxed = *v.taxed;
+      json.Key("tax").BeginObject().Key("none").Bool(taxed.rate.num == 0);
+      json.Member("rate", RateText(taxed.rate));
       json.Member("shown", YenText(taxed.shown)).Member("tax", YenText(taxed.tax));
       json.Member("text", TaxText(taxed, TaxWording::kBrief));
       json.Key("included").BeginObject();
@@ -156,11 +141,9 @@ const char* StatementOf(const char* kind, const char* amount_text, const char* a
   if (request.failure) return Failure(*request.failure);
   const ParsedAmount parsed = ParseAmount(amount_text ? amount_text : "");
   if (!parsed.amount) return Failure({"amount", DescribeInJapanese(parsed.error)});
-  const Calculator& calculator = *request.calculator;
   Statement statement;
-  statement.Add({TimeOfDayInJapan(), IdOf(calculator), *parsed.amount, request.as_of,
-                 calculator.compute(*parsed.amount, request.as_of),
-                 calculator.explain(*parsed.amount, request.as_of)});
+  statement.Add({TimeOfDayInJapan(),
+                 Calculation({IdOf(*request.calculator), *parsed.amount, request.as_of})});
   const StatementOptions options{TodayInJapan(), subject ? subject : "",
                                  addressee ? addressee : "", withholding};
   JsonWriter json;

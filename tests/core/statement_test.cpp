@@ -11,9 +11,7 @@ namespace ranvelo {
 namespace {
 
 StatementEntry Entry(CalculatorId id, const char* amount, CivilDate as_of) {
-  const Calculator& c = CalculatorOf(id);
-  const Money a = *ParseAmount(amount).amount;
-  return {"10:00:00", id, a, as_of, c.compute(a, as_of), c.explain(a, as_of)};
+  return {"10:00:00", Calculation({id, *ParseAmount(amount).amount, as_of})};
 }
 
 std::size_t Count(const std::string& text, std::string_view what) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date.h"
+#include "fees/calculators.h"
+#include "fees/working.h"
+#include "money/money.h"
+
+namespace ranvelo {
+
+// What a calculation is asked: the calculator, its input and the reference date.
+struct CalculationRequest {
+  CalculatorId calculator;
+  Money amount;
+  CivilDate as_of;
+};
+
+// One value of a calculation, with all that presenting it needs.
+struct CalculatedValue {
+  std::string_view caption;
+  Money exact;
+  Money shown;   // in whole yen, as the windows' fields show it
+  bool applies;  // false: a field this calculation leaves without meaning (0)
+  // The tax-included amount, where consumption tax is charged on the value.
+  std::optional<TaxedAmount> taxed;
+  // The income tax a paying business withholds, where it does (attorneys' fees above 0).
+  std::optional<Money> withholding;
+};
+
+// A whole calculation: every value exact, with its working, its tax and withholding where they
+// apply, and what the reader must know of the date. Built here only; the windows, the
+// statement, ranvelo-calc and the web page present it.
+class Calculation {
+public:
+  explicit Calculation(const CalculationRequest& request);
+
+  const CalculationRequest& request() const { return m_request; }
+  const Calculator& calculator() const { return CalculatorOf(m_request.calculator); }
+  const CalculatorOutputs& outputs() const { return m_outputs; }
+  const CalculatorWorkings& workings() const { return m_workings; }
+  std::size_t count() const { return m_outputs.count; }
+  CalculatedValue value(std::size_t i) const;
+
+  // What its values rest on (statute or standard, and edition), each once, in their order.
+  std::vector<std::string_view> bases() const;
+  // What the reader must know of the reference date: that it precedes the earliest edition
+  // the program knows of the schedule, or consumption tax. Each a sentence.
+  std::vector<std::string> dateNotes() const;
+
+private:
+  CalculationRequest m_request;
+  CalculatorOutputs m_outputs;
+  CalculatorWorkings m_workings;
+};
+
+}  // namespace ranvelo
