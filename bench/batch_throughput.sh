@@ -10,7 +10,7 @@ trap 'rm -f "$input"' EXIT
 # 1,000,000 amounts spread over the whole range, some grouped, some with fractions.
 awk 'BEGIN { srand(7); for (i = 0; i < 1000000; i++) {
   a = int(rand() * 99999999999); if (i % 3 == 0) printf "%.0f.%d\n", a, i % 10000; else printf "%.0f\n", a } }' > "$input"
-for run in "stamp" "--explain stamp" "--explain litigation"; do
+for run in "stamp" "--tax litigation" "--explain stamp" "--explain litigation"; do
   start=$(date +%s.%N)
   # shellcheck disable=SC2086 # the run is options and a kind, split on purpose
   "$calc" --no-header $run < "$input" > /dev/null

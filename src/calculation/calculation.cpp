@@ -9,7 +9,13 @@ namespace ranvelo {
 Calculation::Calculation(const CalculationRequest& request)
     : m_request(request),
       m_outputs(calculator().compute(request.amount, request.as_of)),
-      m_workings(calculator().explain(request.amount, request.as_of)) {}
+      m_workings(request.with_workings ? calculator().explain(request.amount, request.as_of)
+                                       : CalculatorWorkings()) {}
+
+std::optional<Money> Calculation::taxIncluded(std::size_t i) const {
+  if (!calculator().taxed) return std::nullopt;
+  return WithConsumptionTax(m_outputs.values.at(i), m_request.as_of).included;
+}
 
 CalculatedValue Calculation::value(std::size_t i) const {
   const Calculator& c = calculator();

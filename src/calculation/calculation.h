@@ -13,11 +13,13 @@
 
 namespace ranvelo {
 
-// What a calculation is asked: the calculator, its input and the reference date.
+// What a calculation is asked: the calculator, its input and the reference date; and whether
+// its workings are wanted (a batch of values alone skips them).
 struct CalculationRequest {
   CalculatorId calculator;
   Money amount;
   CivilDate as_of;
+  bool with_workings = true;
 };
 
 // One value of a calculation, with all that presenting it needs.
@@ -42,9 +44,12 @@ public:
   const CalculationRequest& request() const { return m_request; }
   const Calculator& calculator() const { return CalculatorOf(m_request.calculator); }
   const CalculatorOutputs& outputs() const { return m_outputs; }
+  // Empty when the request did not want them.
   const CalculatorWorkings& workings() const { return m_workings; }
   std::size_t count() const { return m_outputs.count; }
   CalculatedValue value(std::size_t i) const;
+  // The tax-included amount of value i, where the calculator is taxed (cheaper than value(i)).
+  std::optional<Money> taxIncluded(std::size_t i) const;
 
   // What its values rest on (statute or standard, and edition), each once, in their order.
   std::vector<std::string_view> bases() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calculation/calculation.h"
 #include "fees/working.h"
 #include "money/money_text.h"
 #include "text/cat.h"
@@ -36,7 +37,8 @@ void RowWriter::Header(const Calculator& calculator, std::string& out) const {
 }
 
 void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out) const {
-  const CalculatorOutputs outputs = calculator.compute(amount, m_as_of);
+  const Calculation calculation({IdOf(calculator), amount, m_as_of, m_options.explain});
+  const CalculatorOutputs& outputs = calculation.outputs();
   const bool taxed = m_options.tax && calculator.taxed;
   // Numbers need no quoting in tab-separated rows, nor plain ones in CSV; they are written
   // through one buffer.
@@ -48,7 +50,7 @@ void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out
     p = write(outputs.values[i], p);
     if (taxed) {
       *p++ = m_separator;
-      p = write(WithConsumptionTax(outputs.values[i], m_as_of).included, p);
+      p = write(*calculation.taxIncluded(i), p);
     }
   }
   out.append(numbers.data(), p);
@@ -56,7 +58,7 @@ void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out
     // Written in place, then treated as a text of its own if it holds what a column cannot.
     out += m_separator;
     const std::size_t start = out.size();
-    calculator.explain(amount, m_as_of).AppendRow(calculator.output_captions, out);
+    calculation.workings().AppendRow(calculator.output_captions, out);
     if (NeedsQuoting(std::string_view(out).substr(start))) {
       const std::string working = out.substr(start);
       out.resize(start);
