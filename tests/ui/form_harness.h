@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "calendar/clock.h"
 #include "fake_dialogs.h"
 #include "ui/app_context.h"
 #include "ui/application.h"
@@ -16,10 +17,14 @@
 #include "ui/main_window.h"
 
 // A main window with every dialog answered by FakeDialogs, help documents from the source
-// tree, and the settings file in a temporary folder that stands for the program's own.
+// tree, the settings file in a temporary folder that stands for the program's own, and today
+// fixed (a day under the newest tables the program knows), so that what the windows compute
+// for today does not change with the calendar.
 struct FormHarness {
+  static constexpr ranvelo::CivilDate kToday{2026, 12, 16};
+
   explicit FormHarness(const QString& folder, const QString& helpDir = QString())
-      : help(QStringList{helpDir}) {
+      : clock(ranvelo::MomentInJapan(kToday, 10)), help(QStringList{helpDir}) {
     dialogs.pdfPath = folder + "/out.pdf";
     static_cast<RanveloApplication*>(qApp)->setDialogs(&dialogs);
     context = std::make_unique<AppContext>(dialogs, help, QStringLiteral("line one\nline two"),
@@ -38,6 +43,7 @@ struct FormHarness {
     return *form;
   }
 
+  ranvelo::FixedClock clock;
   FakeDialogs dialogs;
   HelpSystem help;
   std::unique_ptr<AppContext> context;
