@@ -117,7 +117,7 @@ struct NotarialBand {
 constexpr Bound kNotarialBound = Bound::kEndsLowerBand;
 constexpr Money kNotarialStep = Y(50'000'000);
 // A will up to and including this value costs more than a contract deed.
-constexpr Money kWillSurchargeLimit = Y(100'000'000);
+constexpr Money kWillSurchargeLimit = kWillAdditionLimit;
 
 // The fixed parts of the upper bands carry the full steps below: 95,000 = 43,000 + 4 * 13,000,
 // 249,000 = 95,000 + 14 * 11,000.
@@ -227,6 +227,19 @@ NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of) {
   return CountNotarial(value, as_of).fees;
 }
 
+std::string NotarialEditionText(CivilDate as_of) {
+  const NotarialEdition& edition = NotarialEditionOn(as_of);
+  // The earliest edition's start is not known: it is named by its last day.
+  const NotarialEdition* next = NextNotarialEdition(edition);
+  return &edition == &kNotarialEditions[0] && next != nullptr
+             ? Cat(edition.basis, "（", JapaneseDate(DayBefore(next->from)), "まで適用）")
+             : Cat(edition.basis, "（", JapaneseDate(edition.from), "から）");
+}
+
+Money NotarialWillAddition(CivilDate as_of) {
+  return NotarialEditionOn(as_of).will_surcharge;
+}
+
 Edition NotarialDeedEdition(CivilDate as_of) {
   return NotarialEditionOn(as_of).edition();
 }
@@ -328,12 +341,7 @@ CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
   const int64_t steps = count_of.steps;
   const NotarialDeedResult& r = count_of.fees;
   CalculatorWorkings out;
-  // The earliest edition's start is not known: it is named by its last day.
-  const NotarialEdition* next = NextNotarialEdition(edition);
-  const LineId basis =
-      &edition == &kNotarialEditions[0] && next != nullptr
-          ? out.Line(edition.basis, "（", JapaneseDate(DayBefore(next->from)), "まで適用）")
-          : out.Line(edition.basis, "（", JapaneseDate(edition.from), "から）");
+  const LineId basis = out.Line(NotarialEditionText(as_of));
   std::array<LineId, CalculatorWorkings::kMaxLinesEach> lines{
       basis, out.Line("目的の価額 ", YenOf{value}, "：", YenOf{band.from}, "を超える区分")};
   std::size_t count = 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "fees/edition.h"
 #include "fees/working.h"
@@ -41,8 +42,13 @@ struct NotarialDeedResult {
   Money will;      // 遺言書作成手数料
 };
 NotarialDeedResult NotarialDeedFees(Money value, CivilDate as_of);
-// The edition of the notaries' table in force on `as_of`.
+// The edition of the notaries' table in force on `as_of`, and as a working names it.
 Edition NotarialDeedEdition(CivilDate as_of);
+std::string NotarialEditionText(CivilDate as_of);
+// A will's addition (遺言加算) in force on `as_of`, charged once when the whole of what the
+// will disposes of is at most kWillAdditionLimit.
+Money NotarialWillAddition(CivilDate as_of);
+inline constexpr Money kWillAdditionLimit = Money::Yen(100'000'000);
 
 // How each value was reached, from the same tables, in the order of the window's fields.
 CalculatorWorkings ConstructionBoardWorkings(Money claimed);

@@ -1,0 +1,157 @@
+#include "fees/notarial_will.h"
+
+#include <optional>
+#include <string>
+
+#include "fees/out_of_court.h"
+#include "money/grouped_text.h"
+#include "text/cat.h"
+
+namespace ranvelo {
+namespace {
+
+constexpr Money Y(int64_t n) {
+  return Money::Yen(n);
+}
+
+// What a will costs beyond the table, by the notaries' editions, with what each figure rests
+// on: notaries' own published tables and others', each figure in two independent ones. A
+// figure only one source gives is left out (none).
+struct WillEdition {
+  CivilDate from;
+  Money grave_keeper;                    // 祭祀主宰者の指定
+  Money revocation;                      // 遺言の撤回
+  Money allowance_day;                   // 日当, a day
+  Money allowance_short;                 // 日当, up to four hours
+  std::optional<Money> per_copy_sheet;   // 正本・謄本, a sheet
+  std::string_view sources;
+};
+constexpr WillEdition kWillEditions[] = {
+    {{1, 1, 1}, Y(11'000), Y(11'000), Y(20'000), Y(10'000), Y(250),
+     "祭祀主宰者の指定・遺言の撤回 各11,000円（himeji-nishi-koushou.jp、mayu-office.com）、"
+     "日当 1日20,000円・4時間以内10,000円（nabe-office-yuigon.biz、miyakonojo-notary.com）、"
+     "正本・謄本 1枚250円（edobori-kosho.jp、office-saekikazuaki.com）"},
+    {{2025, 10, 1}, Y(13'000), Y(13'000), Y(20'000), Y(10'000), std::nullopt,
+     "祭祀主宰者の指定・遺言の撤回 各13,000円（tsuyama-kosho.jp、算定不能の額として"
+     "mnakamura.net）、日当 1日20,000円・4時間以内10,000円（miyakonojo-notary.com、"
+     "nabe-office-yuigon.biz）"},
+};
+
+// 病床執務: the table's fees and half of them again (津山公証役場、姫路西公証役場、都城公証役場).
+constexpr Rate kTravelling{150, 100};
+constexpr int kShortAllowanceHours = 4;
+
+const WillEdition& WillEditionOn(CivilDate as_of) {
+  return InForceOn(std::span(kWillEditions), as_of);
+}
+
+struct Counted {
+  Money table_sum;   // the shares' table fees
+  Money shares_sum;  // the shares
+  int heirs = 0;
+};
+
+Counted Count(const WillRequest& request, CivilDate as_of) {
+  Counted c;
+  for (const Money share : request.shares) {
+    if (share <= Money()) continue;
+    c.table_sum = c.table_sum + NotarialDeedFees(share, as_of).contract;
+    c.shares_sum = c.shares_sum + share;
+    ++c.heirs;
+  }
+  return c;
+}
+
+}  // namespace
+
+WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of) {
+  const WillEdition& edition = WillEditionOn(as_of);
+  const Counted c = Count(request, as_of);
+  WillBill bill{};
+  bill.shares_fee =
+      request.notary_travels ? RoundToRaw(c.table_sum * kTravelling) : c.table_sum;
+  if (c.heirs > 0 && c.shares_sum <= kWillAdditionLimit) bill.addition = NotarialWillAddition(as_of);
+  if (request.names_grave_keeper) bill.grave_keeper = edition.grave_keeper;
+  if (request.revokes_earlier_will) bill.revocation = edition.revocation;
+  if (request.travel_hours > 0) {
+    bill.allowance = request.travel_hours <= kShortAllowanceHours ? edition.allowance_short
+                                                                  : edition.allowance_day;
+  }
+  if (request.copy_sheets > 0 && edition.per_copy_sheet) {
+    bill.copies = *edition.per_copy_sheet * request.copy_sheets;
+  }
+  bill.total = bill.shares_fee + bill.addition + bill.grave_keeper + bill.revocation +
+               bill.allowance + bill.copies;
+  return bill;
+}
+
+CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as_of) {
+  using LineId = CalculatorWorkings::LineId;
+  const WillEdition& edition = WillEditionOn(as_of);
+  const WillBill bill = NotarialWillFees(request, as_of);
+  const Counted c = Count(request, as_of);
+  CalculatorWorkings out;
+  std::array<LineId, CalculatorWorkings::kMaxLinesEach> lines{};
+  std::size_t count = 0;
+  lines[count++] = out.Line(NotarialEditionText(as_of), "、", edition.sources);
+  // Each share's fee on one line: a will may have many heirs.
+  std::string fees;
+  std::string each;
+  int n = 0;
+  for (const Money share : request.shares) {
+    if (share <= Money()) continue;
+    const Money fee = NotarialDeedFees(share, as_of).contract;
+    fees += Cat(n == 0 ? "" : " + ", Grouped(fee));
+    each += Cat(n == 0 ? "" : "、", std::to_string(n + 1), "人目 ", YenText(share), "→", YenText(fee));
+    ++n;
+  }
+  if (n > 0) {
+    lines[count++] = out.Line("相続人・受遺者ごとの目的の価額と手数料：", each);
+  }
+  std::string formula = n == 0 ? std::string("0") : fees;
+  if (request.notary_travels && n > 0) {
+    lines[count++] = out.Line("病床執務（公証人の出張）：目的の価額による手数料の合計 ",
+                              YenOf{c.table_sum}, " を", kTravelling, "に（遺言加算は除く）");
+    formula = Cat(n > 1 ? Cat("(", formula, ")") : formula, " × ", RateText(kTravelling));
+  }
+  if (n > 0) {
+    lines[count++] =
+        bill.addition > Money()
+            ? out.Line("目的の価額の合計 ", YenOf{c.shares_sum}, " が",
+                       UnitYenText(kWillAdditionLimit), "以下：遺言加算 ", YenOf{bill.addition})
+            : out.Line("目的の価額の合計 ", YenOf{c.shares_sum}, " が",
+                       UnitYenText(kWillAdditionLimit), "を超える：遺言加算なし");
+    if (bill.addition > Money()) formula += Cat(" + ", Grouped(bill.addition));
+  }
+  // The fixed parts: named in one line, added in the formula.
+  std::string fixed;
+  const auto add_fixed = [&](const char* name, Money amount, std::string term) {
+    if (amount <= Money()) return;
+    fixed += Cat(fixed.empty() ? "" : "、", name, " ", YenText(amount));
+    formula += Cat(" + ", term);
+  };
+  add_fixed("祭祀主宰者の指定", bill.grave_keeper, Grouped(bill.grave_keeper));
+  add_fixed("遺言の撤回", bill.revocation, Grouped(bill.revocation));
+  add_fixed(request.travel_hours <= kShortAllowanceHours ? "日当（4時間以内）" : "日当（1日）",
+            bill.allowance, Grouped(bill.allowance));
+  if (edition.per_copy_sheet) {
+    add_fixed("正本・謄本", bill.copies,
+              Cat(std::to_string(request.copy_sheets), " × ", Grouped(*edition.per_copy_sheet)));
+  }
+  if (!fixed.empty()) lines[count++] = out.Line(fixed);
+  // What the bill leaves out, said rather than guessed.
+  std::string left_out =
+      "含めていないもの：旅費（実費）、原本の枚数による加算（基準の枚数が資料により3枚と4枚に"
+      "分かれるため）";
+  if (request.copy_sheets > 0 && !edition.per_copy_sheet) {
+    left_out += "、正本・謄本の額（この版の1枚の額が確認できていません）";
+  }
+  if (request.notary_travels && (request.names_grave_keeper || request.revokes_earlier_will)) {
+    left_out += "、出張時に祭祀主宰者の指定・遺言の撤回の額も5割増しになるか（確認できていません）";
+  }
+  lines[count++] = out.Line(left_out, "。消費税はかかりません");
+  out.Add(std::span(lines).first(count), WorkingRounding::kNone, bill.total, formula);
+  return out;
+}
+
+}  // namespace ranvelo

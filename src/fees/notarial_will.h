@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+
+#include "calendar/civil_date.h"
+#include "fees/working.h"
+#include "money/money.h"
+
+namespace ranvelo {
+
+// A will made by a notary, as notaries charge it (公証人手数料令): a fee from the table for
+// each heir's or legatee's share, added up; the will addition once when the shares together
+// are at most 100,000,000 yen; naming who keeps the family graves and revoking an earlier will
+// charged on their own; the notary coming to a hospital or a home: the shares' fees × 1.5; the
+// notary's daily allowance; the sheets of the copies handed out. No consumption tax.
+struct WillRequest {
+  std::span<const Money> shares;     // each heir's or legatee's share, above 0
+  bool names_grave_keeper = false;   // 祭祀主宰者の指定
+  bool revokes_earlier_will = false;  // 遺言の撤回
+  bool notary_travels = false;       // 病床執務
+  int travel_hours = 0;              // the notary's time away, for the daily allowance (0: none)
+  int copy_sheets = 0;               // sheets of the 正本 and 謄本 together
+};
+
+struct WillBill {
+  Money shares_fee;        // the shares' table fees, × 1.5 when the notary travels
+  Money addition;          // 遺言加算, or 0
+  Money grave_keeper;      // 祭祀主宰者の指定, or 0
+  Money revocation;        // 遺言の撤回, or 0
+  Money allowance;         // 日当, or 0
+  Money copies;            // 正本・謄本, or 0
+  Money total;
+};
+
+// The bill by the notaries' table in force on `as_of`; a share of 0 or less counts as none.
+WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of);
+// How it was reached: one value, the total, with every part and its basis.
+CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as_of);
+
+}  // namespace ranvelo
