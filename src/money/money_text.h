@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "money/money.h"
 
@@ -45,6 +46,16 @@ struct ParsedAmount {
 // 1.5万 is 15,000. More than four decimals of a yen are rounded to four, halves to even.
 // Nothing is read through binary floating point.
 ParsedAmount ParseAmount(std::string_view text);
+
+// Amounts joined by "+" (or "＋"), as a will's shares are written ("6,000,000 + 4,000,000",
+// "600万＋400万円"): each part as ParseAmount reads it. On the first part that is no amount,
+// its error and its place (from 0); a blank text is kEmpty at part 0.
+struct ParsedAmounts {
+  std::vector<Money> amounts;
+  std::optional<AmountError> error;
+  std::size_t failed_part = 0;
+};
+ParsedAmounts ParseAmountSum(std::string_view text);
 
 // A short description of an error, for messages on standard error.
 std::string_view Describe(AmountError error);
