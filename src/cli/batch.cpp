@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "calendar/clock.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
+#include "fees/notarial_will.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
+#include "text/cat.h"
+#include "text/text.h"
 
 namespace ranvelo {
 namespace {
@@ -20,6 +26,11 @@ namespace {
 // A line longer than this cannot be an amount; only this much of it is kept for the message,
 // so that memory stays constant whatever the input.
 constexpr std::size_t kMaxLine = 256;
+
+// The columns of a will's notarial fee: the shares, then each part of the bill and its total.
+constexpr std::array<std::string_view, 8> kWillColumns = {
+    "相続人・受遺者の取り分", "目的の価額による手数料", "遺言加算", "祭祀主宰者の指定",
+    "遺言の撤回",             "日当",                   "正本・謄本", "合計"};
 
 void PrintUsage(std::FILE* to) {
   std::fputs(
@@ -45,6 +56,21 @@ void PrintUsage(std::FILE* to) {
       std::fprintf(to, "%s %.*s", i == 0 ? "" : " /", int(caption.size()), caption.data());
     }
     std::fputs("\n", to);
+  }
+  std::fputs(
+      "\n"
+      "       ranvelo-calc [--no-header] [--csv] [--as-of YYYY-MM-DD] [--explain] notarial-will\n"
+      "                    [--grave-keeper] [--revocation] [--travel] [--travel-hours N]\n"
+      "                    [--copies N] [SHARES ...]\n"
+      "A will's notarial fee as notaries charge it: SHARES (or each line) is every heir's and\n"
+      "legatee's share joined by + (6,000,000 + 4,000,000). --grave-keeper: naming who keeps\n"
+      "the family graves; --revocation: revoking an earlier will; --travel: the notary comes to\n"
+      "a hospital or a home (the shares' fees x 1.5); --travel-hours N: the notary's time away,\n"
+      "for the daily allowance; --copies N: sheets of the copies handed out. Columns:",
+      to);
+  for (const std::string_view caption : kWillColumns) {
+    std::fprintf(to, " %.*s%s", int(caption.size()), caption.data(),
+                 caption == kWillColumns.back() ? "\n" : " /");
   }
 }
 
@@ -96,6 +122,11 @@ public:
   }
   void Blank() {
     m_rows.Blank(m_line);
+    Flush();
+  }
+  // A row of texts, each quoted as its column needs.
+  void Cells(std::span<const std::string> cells) {
+    m_rows.Cells(cells, m_line);
     Flush();
   }
 
@@ -150,8 +181,51 @@ bool Compute(const Calculator& calculator, Writer& writer, std::string_view text
   return false;
 }
 
+// What is done with one line or argument: its text, where it came from, and whether it was
+// cut at kMaxLine; false when it was refused.
+using LineHandler = std::function<bool(std::string_view, Origin, bool)>;
+
+// A will's notarial fee for one text of shares.
+bool ComputeWill(const WillRequest& options, bool explain, CivilDate as_of, Writer& writer,
+                 std::string_view text, Origin origin, bool truncated, std::FILE* err) {
+  const ParsedAmounts parsed = truncated
+                                   ? ParsedAmounts{{}, AmountError::kNotANumber, 0}
+                                   : ParseAmountSum(text);
+  std::vector<std::string> cells;
+  if (parsed.error == AmountError::kEmpty && parsed.failed_part == 0 && TrimBlank(text).empty()) {
+    writer.Blank();
+    return true;
+  }
+  if (parsed.error) {
+    std::fprintf(err, "ranvelo-calc: %s %zu: share %zu: %.*s: \"%.*s%s\"\n", origin.what,
+                 origin.number, parsed.failed_part + 1, int(Describe(*parsed.error).size()),
+                 Describe(*parsed.error).data(), int(text.size()), text.data(),
+                 truncated ? "..." : "");
+    cells.assign(kWillColumns.size() + (explain ? 1 : 0), std::string());
+    cells[0] = truncated ? std::string(text) + "..." : std::string(text);
+    writer.Cells(cells);
+    return false;
+  }
+  WillRequest request = options;
+  request.shares = parsed.amounts;
+  const WillBill bill = NotarialWillFees(request, as_of);
+  std::string shares;
+  for (const Money share : parsed.amounts) shares += Cat(shares.empty() ? "" : " + ", PlainDecimal(share));
+  cells = {shares,
+           PlainDecimal(bill.shares_fee),
+           PlainDecimal(bill.addition),
+           PlainDecimal(bill.grave_keeper),
+           PlainDecimal(bill.revocation),
+           PlainDecimal(bill.allowance),
+           PlainDecimal(bill.copies),
+           PlainDecimal(bill.total)};
+  if (explain) cells.push_back(NotarialWillWorkings(request, as_of).OneLine(0));
+  writer.Cells(cells);
+  return true;
+}
+
 // Reads `in` line by line with a fixed buffer; CR LF and LF both end a line.
-bool ComputeStream(const Calculator& calculator, Writer& writer, std::FILE* in, std::FILE* err) {
+bool ComputeStream(const LineHandler& handle, Writer& writer, std::FILE* in) {
   bool all_good = true;
   std::vector<char> chunk(1 << 16);
   std::string line;
@@ -164,7 +238,7 @@ bool ComputeStream(const Calculator& calculator, Writer& writer, std::FILE* in, 
     // A byte-order mark (a file saved as UTF-8 by Windows' editors) is not part of the amount.
     if (line_number == 1 && text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
     if (!truncated && text.ends_with('\r')) text.remove_suffix(1);
-    all_good &= Compute(calculator, writer, text, Origin{"line", line_number}, truncated, err);
+    all_good &= handle(text, Origin{"line", line_number}, truncated);
     line.clear();
     truncated = false;
   };
@@ -198,6 +272,23 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   std::optional<CivilDate> as_of;
   const Calculator* calculator = nullptr;
   std::vector<std::string_view> amounts;
+  bool will = false;
+  bool will_options = false;  // given, which only a will takes
+  WillRequest will_request;
+  // A count after an option: a whole number from 0 to 1,000.
+  const auto count_after = [&](std::size_t& i, std::string_view option, int& to) {
+    const std::string_view text = i + 1 < args.size() ? args[++i] : std::string_view();
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > 1'000) {
+      std::fprintf(err, "ranvelo-calc: %.*s wants a whole number from 0 to 1000, not \"%.*s\"\n",
+                   int(option.size()), option.data(), int(text.size()), text.data());
+      return false;
+    }
+    to = value;
+    return true;
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -229,11 +320,25 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
                      int(date.size()), date.data());
         return kExitUsage;
       }
+    } else if (arg == "--grave-keeper") {
+      will_request.names_grave_keeper = will_options = true;
+    } else if (arg == "--revocation") {
+      will_request.revokes_earlier_will = will_options = true;
+    } else if (arg == "--travel") {
+      will_request.notary_travels = will_options = true;
+    } else if (arg == "--travel-hours" || arg == "--copies") {
+      will_options = true;
+      if (!count_after(i, arg, arg == "--copies" ? will_request.copy_sheets
+                                                 : will_request.travel_hours)) {
+        return kExitUsage;
+      }
     } else if (arg.starts_with("--")) {
       std::fprintf(err, "ranvelo-calc: unknown option %.*s\n", int(arg.size()), arg.data());
       PrintUsage(err);
       return kExitUsage;
-    } else if (calculator == nullptr) {
+    } else if (calculator == nullptr && !will && arg == "notarial-will") {
+      will = true;
+    } else if (calculator == nullptr && !will) {
       calculator = FindCalculator(arg);
       if (calculator == nullptr) {
         std::fprintf(err, "ranvelo-calc: unknown kind %.*s\n", int(arg.size()), arg.data());
@@ -244,19 +349,40 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       amounts.push_back(arg);
     }
   }
-  if (calculator == nullptr) {
+  if (calculator == nullptr && !will) {
     PrintUsage(err);
     return kExitUsage;
   }
+  if (will_options && !will) {
+    std::fputs("ranvelo-calc: --grave-keeper, --revocation, --travel, --travel-hours and --copies "
+               "are for notarial-will\n", err);
+    return kExitUsage;
+  }
 
-  Writer writer(out, options, as_of.value_or(TodayInJapan()));
-  if (header) writer.Header(*calculator);
+  const CivilDate date = as_of.value_or(TodayInJapan());
+  Writer writer(out, options, date);
+  LineHandler handle;
+  if (will) {
+    if (header) {
+      std::vector<std::string> cells(kWillColumns.begin(), kWillColumns.end());
+      if (options.explain) cells.emplace_back("計算");
+      writer.Cells(cells);
+    }
+    handle = [&](std::string_view text, Origin origin, bool truncated) {
+      return ComputeWill(will_request, options.explain, date, writer, text, origin, truncated, err);
+    };
+  } else {
+    if (header) writer.Header(*calculator);
+    handle = [&](std::string_view text, Origin origin, bool truncated) {
+      return Compute(*calculator, writer, text, origin, truncated, err);
+    };
+  }
   bool all_good = true;
   if (amounts.empty()) {
-    all_good = ComputeStream(*calculator, writer, in, err);
+    all_good = ComputeStream(handle, writer, in);
   } else {
     for (std::size_t i = 0; i < amounts.size() && writer.failure() == 0; ++i) {
-      all_good &= Compute(*calculator, writer, amounts[i], Origin{"argument", i + 1}, false, err);
+      all_good &= handle(amounts[i], Origin{"argument", i + 1}, false);
     }
   }
   if (!writer.Finish()) return OutputFailed(writer.failure(), err);

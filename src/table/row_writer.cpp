@@ -68,6 +68,14 @@ void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out
   out += m_line_end;
 }
 
+void RowWriter::Cells(std::span<const std::string> cells, std::string& out) const {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out += m_separator;
+    AppendText(cells[i], out);
+  }
+  out += m_line_end;
+}
+
 void RowWriter::Refused(const Calculator& calculator, std::string_view text,
                         std::string& out) const {
   AppendText(text, out);

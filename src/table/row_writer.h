@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
   void Refused(const Calculator& calculator, std::string_view text, std::string& out) const;
   // An empty row.
   void Blank(std::string& out) const { out += m_line_end; }
+  // A row of texts, each quoted as its column needs.
+  void Cells(std::span<const std::string> cells, std::string& out) const;
 
 private:
   std::size_t Columns(const Calculator& calculator) const;

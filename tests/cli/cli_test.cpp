@@ -293,4 +293,43 @@ TEST_F(CalcTest, UnknownKindsAndOptionsPrintUsage) {
   EXPECT_NE(help.out.find("bar-centre"), std::string::npos);
 }
 
+TEST_F(CalcTest, AWillPerHeirGivesThePublishedBillsLineByLine) {
+  // Published examples, one will a line; the last two by the earlier table.
+  const CalcRun run = Calc("--no-header --as-of 2025-10-01 notarial-will",
+                           "6,000,000 + 4,000,000\n600万＋400万円\r\n\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "6000000 + 4000000\t33000\t13000\t0\t0\t0\t0\t46000\n"
+            "6000000 + 4000000\t33000\t13000\t0\t0\t0\t0\t46000\n"
+            "\n");
+  const struct {
+    const char* args;
+    const char* shares;
+    const char* total;
+  } cases[] = {
+      {"--as-of 2025-10-01 --travel", "12,000,000 + 8,000,000", "\t82000\n"},
+      {"--as-of 2025-09-30", "50,000,000 + 20,000,000 + 20,000,000", "\t86000\n"},
+      {"--as-of 2025-09-30 --grave-keeper", "45,000,000 + 45,000,000", "\t80000\n"},
+      {"--as-of 2026-12-16 --revocation --travel-hours 5", "1億", "\t49000\t13000\t0\t13000\t20000\t0\t95000\n"},
+  };
+  for (const auto& c : cases) {
+    const CalcRun one = Calc(std::string("--no-header ") + c.args + " notarial-will '" + c.shares + "'");
+    EXPECT_EQ(one.status, 0) << c.shares << one.err;
+    EXPECT_TRUE(one.out.ends_with(c.total)) << c.shares << ": " << one.out;
+  }
+}
+
+TEST_F(CalcTest, AWillsBadShareKeepsItsRowAndSaysWhichShare) {
+  const CalcRun run = Calc("--csv --explain --as-of 2025-10-01 notarial-will", "1,000 + x\n1,000\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 1: share 2: not an amount"), std::string::npos) << run.err;
+  // Header, the refused line with its text and empty columns, then the good one.
+  EXPECT_NE(run.out.find("\r\n\"1,000 + x\",,,,,,,,\r\n1000,3000,13000,0,0,0,0,16000,"), std::string::npos)
+      << run.out;
+  // The will's options belong to it alone, and take counts.
+  EXPECT_EQ(Calc("--travel stamp 1000").status, 2);
+  EXPECT_EQ(Calc("--copies many notarial-will 1000").status, 2);
+  EXPECT_EQ(Calc("--travel-hours notarial-will 1000").status, 2);
+}
+
 }  // namespace
