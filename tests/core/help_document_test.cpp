@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "calendar/clock.h"
 #include "fees/calculators.h"
+#include "fees/notarial_will.h"
 #include "money/money_text.h"
 
 namespace ranvelo {
@@ -18,6 +20,44 @@ namespace {
 std::string WithoutCommas(std::string s) {
   std::erase(s, ',');
   return s;
+}
+
+// A will per heir: its date, shares, options as ranvelo-calc takes them, then the bill's parts
+// and total as ranvelo-calc writes its columns.
+void CheckWillRow(const std::string& date, const std::string& cells_html) {
+  const std::regex cell(R"re(<td>([^<]*)</td>)re");
+  std::vector<std::string> cells;
+  for (auto c = std::sregex_iterator(cells_html.begin(), cells_html.end(), cell);
+       c != std::sregex_iterator(); ++c) {
+    cells.push_back((*c)[1]);
+  }
+  ASSERT_EQ(cells.size(), 10u) << cells_html;
+  EXPECT_EQ(cells[0], date);
+  const ParsedAmounts shares = ParseAmountSum(cells[1]);
+  ASSERT_FALSE(shares.error) << cells[1];
+  WillRequest request{shares.amounts};
+  std::istringstream options(cells[2]);
+  for (std::string option; options >> option;) {
+    if (option == "--travel") {
+      request.notary_travels = true;
+    } else if (option == "--grave-keeper") {
+      request.names_grave_keeper = true;
+    } else if (option == "--revocation") {
+      request.revokes_earlier_will = true;
+    } else if (option == "--travel-hours") {
+      options >> request.travel_hours;
+    } else if (option == "--copies") {
+      options >> request.copy_sheets;
+    } else {
+      ADD_FAILURE() << "unknown option " << option;
+    }
+  }
+  const WillBill bill = NotarialWillFees(request, ParseIsoDate(date).value());
+  const Money parts[] = {bill.shares_fee, bill.addition, bill.grave_keeper, bill.revocation,
+                         bill.allowance,  bill.copies,   bill.total};
+  for (std::size_t i = 0; i < std::size(parts); ++i) {
+    EXPECT_EQ(PlainDecimal(parts[i]), WithoutCommas(cells[3 + i])) << cells[1] << " column " << i;
+  }
 }
 
 TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
@@ -32,10 +72,16 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
       R"re(<tr class="check" data-kind="([a-z-]+)"(?: data-as-of="([0-9-]+)")?>(.*?)</tr>)re");
   const std::regex cell(R"re(<td>([^<]*)</td>)re");
   int rows = 0;
+  int will_rows = 0;
   std::vector<std::string> kinds_seen;
   for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator();
        ++r) {
     const std::string kind = (*r)[1];
+    if (kind == "notarial-will") {
+      CheckWillRow((*r)[2], (*r)[3]);
+      ++will_rows;
+      continue;
+    }
     const Calculator* calculator = FindCalculator(kind);
     ASSERT_NE(calculator, nullptr) << kind;
     const std::string date = (*r)[2];
@@ -60,6 +106,7 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
     ++rows;
   }
   EXPECT_GT(rows, 50);
+  EXPECT_GE(will_rows, 6) << "a will per heir has examples of both tables";
   EXPECT_EQ(kinds_seen.size(), Calculators().size()) << "every calculator has examples";
 }
 
