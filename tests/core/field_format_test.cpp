@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "fees/working.h"
+#include "field/field_money.h"
+#include "money/grouped_text.h"
+#include "money/money_text.h"
+
 namespace ranvelo {
 namespace {
 
@@ -94,6 +99,25 @@ TEST(FixedDigitsTest, RoundsHalfAwayFromZeroWithoutSignOrGrouping) {
   EXPECT_EQ(FixedDigits(0.04L, 1), "0.0");
   EXPECT_EQ(FixedDigits(0.05L, 1), "0.1");
   EXPECT_EQ(FixedDigits(0, 3), "0.000");
+}
+
+// The core writes tax, statements and the page from the whole yen a field shows; it computes
+// that on exact amounts. Both must agree for every value a calculator can give.
+TEST(ShowValueTest, AWholeYenFieldShowsWhatTheCoreSaysItShows) {
+  FieldSettings output;
+  output.max_digits = 11;
+  output.fix_decimal = 0;
+  output.zero_display = true;
+  std::vector<Money> values;
+  for (const int64_t yen : {0LL, 1LL, 2LL, 999LL, 69'135LL, 99'999'999'998LL}) {
+    for (const int64_t fraction : {0LL, 1LL, 4'999LL, 5'000LL, 5'001LL, 9'999LL}) {
+      values.push_back(Money::FromRaw(yen * Money::kRawPerYen + fraction));
+    }
+  }
+  for (const Money v : values) {
+    const ShownValue shown = ShowValue(MoneyToValue(v), output);
+    EXPECT_EQ(shown.text, Grouped(ShownWholeYen(v))) << PlainDecimal(v);
+  }
 }
 
 }  // namespace
