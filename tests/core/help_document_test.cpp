@@ -22,8 +22,9 @@ std::string WithoutCommas(std::string s) {
   return s;
 }
 
-// A will per heir: its date, shares, options as ranvelo-calc takes them, then the bill's parts
-// and total as ranvelo-calc writes its columns.
+// A will per heir: its date, shares, what was asked (出張, 祭祀主宰者, 撤回, 日当 N 時間,
+// 正本・謄本 N 枚, separated by 、), then the shares' fees, the addition, the rest together and
+// the total.
 void CheckWillRow(const std::string& date, const std::string& cells_html) {
   const std::regex cell(R"re(<td>([^<]*)</td>)re");
   std::vector<std::string> cells;
@@ -31,30 +32,29 @@ void CheckWillRow(const std::string& date, const std::string& cells_html) {
        c != std::sregex_iterator(); ++c) {
     cells.push_back((*c)[1]);
   }
-  ASSERT_EQ(cells.size(), 10u) << cells_html;
+  ASSERT_EQ(cells.size(), 7u) << cells_html;
   EXPECT_EQ(cells[0], date);
   const ParsedAmounts shares = ParseAmountSum(cells[1]);
   ASSERT_FALSE(shares.error) << cells[1];
   WillRequest request{shares.amounts};
-  std::istringstream options(cells[2]);
-  for (std::string option; options >> option;) {
-    if (option == "--travel") {
-      request.notary_travels = true;
-    } else if (option == "--grave-keeper") {
-      request.names_grave_keeper = true;
-    } else if (option == "--revocation") {
-      request.revokes_earlier_will = true;
-    } else if (option == "--travel-hours") {
-      options >> request.travel_hours;
-    } else if (option == "--copies") {
-      options >> request.copy_sheets;
-    } else {
-      ADD_FAILURE() << "unknown option " << option;
-    }
+  const std::regex asked(R"re(出張|祭祀主宰者|撤回|日当 (\d+) 時間|正本・謄本 (\d+) 枚)re");
+  std::string unread = cells[2];
+  for (auto a = std::sregex_iterator(cells[2].begin(), cells[2].end(), asked);
+       a != std::sregex_iterator(); ++a) {
+    const std::string what = (*a)[0];
+    if (what == "出張") request.notary_travels = true;
+    if (what == "祭祀主宰者") request.names_grave_keeper = true;
+    if (what == "撤回") request.revokes_earlier_will = true;
+    if ((*a)[1].matched) request.travel_hours = std::stoi((*a)[1]);
+    if ((*a)[2].matched) request.copy_sheets = std::stoi((*a)[2]);
+    unread.replace(unread.find(what), what.size(), "");
   }
+  std::erase(unread, ' ');
+  EXPECT_TRUE(unread.empty() || unread.find_first_not_of("、") == std::string::npos)
+      << "not understood: " << cells[2];
   const WillBill bill = NotarialWillFees(request, ParseIsoDate(date).value());
-  const Money parts[] = {bill.shares_fee, bill.addition, bill.grave_keeper, bill.revocation,
-                         bill.allowance,  bill.copies,   bill.total};
+  const Money rest = bill.grave_keeper + bill.revocation + bill.allowance + bill.copies;
+  const Money parts[] = {bill.shares_fee, bill.addition, rest, bill.total};
   for (std::size_t i = 0; i < std::size(parts); ++i) {
     EXPECT_EQ(PlainDecimal(parts[i]), WithoutCommas(cells[3 + i])) << cells[1] << " column " << i;
   }
