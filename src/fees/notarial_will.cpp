@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fees/out_of_court.h"
 #include "money/grouped_text.h"
@@ -45,19 +47,21 @@ const WillEdition& WillEditionOn(CivilDate as_of) {
   return InForceOn(std::span(kWillEditions), as_of);
 }
 
+// The shares that count (above 0), each with its fee from the table, and their sums.
 struct Counted {
-  Money table_sum;   // the shares' table fees
-  Money shares_sum;  // the shares
-  int heirs = 0;
+  std::vector<std::pair<Money, Money>> shares;  // share, table fee
+  Money table_sum;
+  Money shares_sum;
 };
 
 Counted Count(const WillRequest& request, CivilDate as_of) {
   Counted c;
   for (const Money share : request.shares) {
     if (share <= Money()) continue;
-    c.table_sum = c.table_sum + NotarialDeedFees(share, as_of).contract;
+    const Money fee = NotarialDeedFees(share, as_of).contract;
+    c.shares.emplace_back(share, fee);
+    c.table_sum = c.table_sum + fee;
     c.shares_sum = c.shares_sum + share;
-    ++c.heirs;
   }
   return c;
 }
@@ -70,7 +74,7 @@ WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of) {
   WillBill bill{};
   bill.shares_fee =
       request.notary_travels ? RoundToRaw(c.table_sum * kTravelling) : c.table_sum;
-  if (c.heirs > 0 && c.shares_sum <= kWillAdditionLimit) bill.addition = NotarialWillAddition(as_of);
+  if (!c.shares.empty() && c.shares_sum <= kWillAdditionLimit) bill.addition = NotarialWillAddition(as_of);
   if (request.names_grave_keeper) bill.grave_keeper = edition.grave_keeper;
   if (request.revokes_earlier_will) bill.revocation = edition.revocation;
   if (request.travel_hours > 0) {
@@ -97,13 +101,11 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   // Each share's fee on one line: a will may have many heirs.
   std::string fees;
   std::string each;
-  int n = 0;
-  for (const Money share : request.shares) {
-    if (share <= Money()) continue;
-    const Money fee = NotarialDeedFees(share, as_of).contract;
-    fees += Cat(n == 0 ? "" : " + ", Grouped(fee));
-    each += Cat(n == 0 ? "" : "、", std::to_string(n + 1), "人目 ", YenText(share), "→", YenText(fee));
-    ++n;
+  const std::size_t n = c.shares.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& [share, fee] = c.shares[i];
+    fees += Cat(i == 0 ? "" : " + ", Grouped(fee));
+    each += Cat(i == 0 ? "" : "、", std::to_string(i + 1), "人目 ", YenText(share), "→", YenText(fee));
   }
   if (n > 0) {
     lines[count++] = out.Line("相続人・受遺者ごとの目的の価額と手数料：", each);

@@ -48,6 +48,8 @@ std::string NotarialEditionText(CivilDate as_of);
 // A will's addition (遺言加算) in force on `as_of`, charged once when the whole of what the
 // will disposes of is at most kWillAdditionLimit.
 Money NotarialWillAddition(CivilDate as_of);
+// "1億円以下" (at most), as notaries' own tables say it: tsuyama-kosho.jp, miyakonojo-notary.com,
+// himeji-nishi-koushou.jp (some other pages say "未満").
 inline constexpr Money kWillAdditionLimit = Money::Yen(100'000'000);
 
 // How each value was reached, from the same tables, in the order of the window's fields.
