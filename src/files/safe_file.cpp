@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <new>
+#include <optional>
 
 namespace ranvelo {
 namespace {
@@ -184,30 +187,70 @@ FileContent ReadRegularFile(const std::string& path, std::uint64_t limit) {
   return content;
 }
 
+namespace {
+
+// A temporary file's name: hidden, beside the file, short enough for any file system's limit on
+// names, and marked as this program's own with the writing process's id, so that a later save
+// can tell its own leftovers from a user's files and from another process's save in progress.
+constexpr std::string_view kTemporaryMark = ".ranvelo-save-";
+
+std::string TemporaryPrefix(const std::string& name) {
+  return "." + name.substr(0, 180) + std::string(kTemporaryMark);
+}
+
+// The process id in a temporary file's name (".name.ranvelo-save-PID-XXXXXX"), if the rest of
+// the name is exactly what the writer gives it.
+std::optional<pid_t> WriterOf(std::string_view entry_name, const std::string& prefix) {
+  if (!entry_name.starts_with(prefix)) return std::nullopt;
+  std::string_view rest = entry_name.substr(prefix.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash > 10) return std::nullopt;
+  long long pid = 0;
+  for (const char c : rest.substr(0, dash)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  const std::string_view random = rest.substr(dash + 1);
+  const bool pattern = random.size() == 6 && std::all_of(random.begin(), random.end(), [](char c) {
+                         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                (c >= 'a' && c <= 'z');
+                       });
+  if (!pattern || pid <= 0 || pid > INT_MAX) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
 // Removes what earlier saves of `name` in `folder` left behind when they were killed before
-// their rename: regular files of this user named exactly as the writer names its temporary
-// files (".name.XXXXXX", mkostemp's six letters and digits). Nothing else is touched.
+// their rename: regular files of this user with the writer's own name whose process is gone and
+// whose lock no writer holds (a writer keeps its temporary file locked until the rename).
+// Nothing else is touched: not a user's look-alike, not another process's save in progress.
 void RemoveLeftoverTemporaries(const std::string& folder, const std::string& name) {
-  const std::string prefix = "." + name.substr(0, 200) + ".";
+  const std::string prefix = TemporaryPrefix(name);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   const uid_t user = ::geteuid();
   while (const dirent* entry = ::readdir(dir)) {
-    const std::string_view entry_name = entry->d_name;
-    if (entry_name.size() != prefix.size() + 6 || !entry_name.starts_with(prefix)) continue;
-    const std::string_view suffix = entry_name.substr(prefix.size());
-    const bool pattern = std::all_of(suffix.begin(), suffix.end(), [](char c) {
-      return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    const std::optional<pid_t> writer = WriterOf(entry->d_name, prefix);
+    if (!writer || *writer == ::getpid()) continue;
+    // A process of that id still running may be the writer: its file is left alone.
+    if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    Descriptor fd(::openat(::dirfd(dir), entry->d_name,
+                           O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
-    if (!pattern || ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode) || st.st_uid != user) {
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != user || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
-    ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    // Still the same file under that name, checked while holding its lock.
+    struct stat named {};
+    if (::fstatat(::dirfd(dir), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == st.st_dev && named.st_ino == st.st_ino) {
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
   }
   ::closedir(dir);
 }
+
+}  // namespace
 
 FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string target = ResolvedPath(path);
@@ -231,10 +274,12 @@ FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes) 
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  // A hidden name beside the file, short enough for any file system's limit on names.
-  std::string temporary = folder + "." + name.substr(0, 200) + ".XXXXXX";
+  std::string temporary =
+      folder + TemporaryPrefix(name) + std::to_string(::getpid()) + "-XXXXXX";
   Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.get() < 0) return Failure(errno);
+  // Held until the descriptor closes, after the rename: proof to other saves that this one lives.
+  (void)::flock(fd.get(), LOCK_EX);
 
   const int error_number = [&] {
     int error = 0;

@@ -47,8 +47,9 @@ FileContent ReadRegularFile(const std::string& path, std::uint64_t limit);
 // byte for byte. A symbolic link is followed; the file keeps its permission bits, and a new
 // file gets the usual ones (0666 less the process's umask). An existing file that may not be
 // written, or that is not a regular file, is refused. Once the file is replaced, temporary
-// files of earlier saves of it that were killed midway (this user's, of exactly the name this
-// writer gives them) are removed.
+// files of earlier saves of it that were killed midway are removed: this user's, of exactly the
+// name this writer gives them, whose process has ended and whose lock no writer holds. Saves of
+// one file by several processes at once each succeed, the last rename winning.
 FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace ranvelo

@@ -200,11 +200,12 @@ TEST(WriteFileAtomicallyTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
   ASSERT_EQ(folder.names().size(), 2u);  // notes.txt and the hidden temporary file
-  // Look-alikes that are not the writer's own leftovers of this file stay.
-  for (const char* name : {".notes.txt.abc12", ".notes.txt.abc1234", ".other.txt.abc123",
-                           ".notes.txt.ab-123"}) {
-    Spit(folder / name, "keep");
-  }
+  // Look-alikes that are not the writer's own leftovers of this file stay: a user's backups,
+  // names of the shape earlier versions gave their temporary files, another file's.
+  const std::vector<std::string> keep = {
+      ".notes.txt.backup", ".notes.txt.old123",  ".notes.txt.abc12", ".notes.txt.abc1234",
+      ".other.txt.abc123", ".notes.txt.ab-123", ".notes.txt.ranvelo-save-x-abc123"};
+  for (const std::string& name : keep) Spit(folder / name, "keep");
   fs::create_directory(folder / ".notes.txt.dir123");
   ASSERT_EQ(InChild(BecomeNobody,
                     [&] {
@@ -214,10 +215,66 @@ TEST(WriteFileAtomicallyTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
             0);
   ASSERT_TRUE(WriteFileAtomically(folder / "notes.txt", "new"));
   EXPECT_EQ(Slurp(folder / "notes.txt"), "new");
-  EXPECT_EQ(folder.names(),
-            (std::vector<std::string>{".notes.txt.Nobody", ".notes.txt.ab-123",
-                                      ".notes.txt.abc12", ".notes.txt.abc1234",
-                                      ".notes.txt.dir123", ".other.txt.abc123", "notes.txt"}));
+  std::vector<std::string> expected = keep;
+  expected.insert(expected.end(), {".notes.txt.Nobody", ".notes.txt.dir123", "notes.txt"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.names(), expected);
+  for (const std::string& name : keep) EXPECT_EQ(Slurp(folder / name), "keep") << name;
+}
+
+TEST(WriteFileAtomicallyTest, ALiveSaveKeepsItsTemporaryFileWhileAnotherSaveEnds) {
+  Folder folder;
+  Spit(folder / "notes.txt", "old");
+  // A save stopped between writing its temporary file and renaming it, its process alive.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    const rlimit r{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    std::signal(SIGXFSZ, [](int) {
+      if (::write(3, "x", 1) != 1) ::_exit(98);  // the pipe, made descriptor 3 below
+      ::pause();
+    });
+    ::dup2(ready[1], 3);
+    WriteFileAtomically(folder / "notes.txt", std::string(1 << 20, 'x'));
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  ASSERT_EQ(folder.names().size(), 2u);
+  ASSERT_TRUE(WriteFileAtomically(folder / "notes.txt", "new"));
+  EXPECT_EQ(folder.names().size(), 2u) << "the live save's temporary file was removed";
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_TRUE(WriteFileAtomically(folder / "notes.txt", "newer"));
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"notes.txt"});
+  EXPECT_EQ(Slurp(folder / "notes.txt"), "newer");
+}
+
+TEST(WriteFileAtomicallyTest, TwoProcessesSavingOneFileBothSucceed) {
+  Folder folder;
+  constexpr int kSaves = 300;
+  const auto saves = [&](char letter) {
+    return [&folder, letter] {
+      for (int i = 0; i < kSaves; ++i) {
+        if (!WriteFileAtomically(folder / "notes.txt", std::string(2000, letter))) return 1;
+      }
+      return 0;
+    };
+  };
+  const pid_t other = ::fork();
+  if (other == 0) ::_exit(saves('b')());
+  EXPECT_EQ(saves('a')(), 0);
+  int status = 0;
+  ::waitpid(other, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"notes.txt"});
+  const std::string last = Slurp(folder / "notes.txt");
+  EXPECT_TRUE(last == std::string(2000, 'a') || last == std::string(2000, 'b'));
 }
 
 TEST(WriteFileAtomicallyTest, ANewFileGetsTheUsualPermissions) {
