@@ -1,11 +1,12 @@
 #include "ui/dialogs.h"
 
 #include <QFileDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/print_dialog.h"
+
 bool QtDialogs::printerSetup(QPrinter& printer, QWidget* parent) {
-  QPrintDialog dialog(&printer, parent);
+  PrintSetupDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
 }
 

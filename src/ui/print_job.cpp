@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -22,13 +23,38 @@ void PaintOn(QPagedPaintDevice& device, const PaintPages& paint) {
   if (!painter.end()) throw std::runtime_error("印刷に失敗しました。");
 }
 
+// A printer of its own for one job, with the user's choices. A QPrinter on which a print could
+// not begin stays "active" and refuses every later job and every change of its settings; the
+// one that keeps the choices never prints.
+std::unique_ptr<QPrinter> PrinterForOneJob(const QPrinter& settings) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setPrinterName(settings.printerName());
+  printer->setOutputFormat(settings.outputFormat());
+  printer->setPageLayout(settings.pageLayout());
+  printer->setCopyCount(settings.copyCount());
+  printer->setCollateCopies(settings.collateCopies());
+  printer->setDuplex(settings.duplex());
+  printer->setColorMode(settings.colorMode());
+  printer->setPageOrder(settings.pageOrder());
+  printer->setPrintRange(settings.printRange());
+  printer->setFromTo(settings.fromPage(), settings.toPage());
+  printer->setFullPage(settings.fullPage());
+  printer->setDocName(settings.docName());
+  printer->setCreator(settings.creator());
+  return printer;
+}
+
 }  // namespace
 
 void PrintPages(QPrinter& printer, const PaintPages& paint) {
   const QString file = printer.outputFileName();
-  if (printer.outputFormat() != QPrinter::PdfFormat || file.isEmpty()) {
-    PaintOn(printer, paint);
+  if (printer.outputFormat() != QPrinter::PdfFormat) {
+    const std::unique_ptr<QPrinter> job = PrinterForOneJob(printer);
+    PaintOn(*job, paint);
     return;
+  }
+  if (file.isEmpty()) {
+    throw std::runtime_error("PDF ファイルの名前が指定されていません。");
   }
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);

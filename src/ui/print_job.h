@@ -14,8 +14,9 @@ using PaintPages = std::function<void(QPagedPaintDevice& device, QPainter& paint
 // Prints on what the user chose in the printer set-up: a printer directly; a PDF file first in
 // memory, then written as the program writes every file (a temporary file beside it, renamed
 // over the old one once complete), so that a full disk, a missing or read-only folder or a
-// special file leaves the old file as it was. The printer only lends its settings to a PDF,
-// so a failed print leaves it fit for the next one. Throws std::runtime_error with the message
+// special file leaves the old file as it was. `printer` only lends its settings, to a printer
+// or a PDF writer made for this job alone, so that a print that fails leaves it fit for the
+// next one. Throws std::runtime_error with the message
 // for the error box when the print fails.
 void PrintPages(QPrinter& printer, const PaintPages& paint);
 
