@@ -87,8 +87,8 @@ NotesEdit::Excess NotesEdit::excessOf(const QString& inserted) const {
   QString touched = first.text().left(start - first.position()) + inserted +
                     last.text().mid(end - last.position());
   touched.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  for (const QChar separator : {QChar(u'\r'), QChar(QChar::ParagraphSeparator),
-                                QChar(QChar::LineSeparator)}) {
+  // A line separator (U+2028) is a character of the line, as the file's reader counts it.
+  for (const QChar separator : {QChar(u'\r'), QChar(QChar::ParagraphSeparator)}) {
     touched.replace(separator, QLatin1Char('\n'));
   }
   const std::size_t lines =
@@ -155,6 +155,15 @@ void NotesEdit::keyPressEvent(QKeyEvent* event) {
   const bool inserts = !isReadOnly() && (newLine || (!typed.isEmpty() && typed.front().isPrint()));
   if (inserts && !mayType(typed)) {
     event->accept();
+    return;
+  }
+  if (newLine && (event->modifiers() & Qt::ShiftModifier)) {
+    // The text box would insert a line separator (U+2028), which no Shift-JIS file holds and
+    // which the file's reader does not take for a line end: Shift+Return is a line break.
+    QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
+                    event->text(), event->isAutoRepeat(), static_cast<ushort>(event->count()));
+    QPlainTextEdit::keyPressEvent(&plain);
+    event->setAccepted(plain.isAccepted());
     return;
   }
   QPlainTextEdit::keyPressEvent(event);

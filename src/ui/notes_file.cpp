@@ -22,10 +22,25 @@ QString Count(std::uint64_t n) {
 }  // namespace
 
 QString NotesLimitMessage(ranvelo::NotesLimit limit, std::uint64_t reached, NotesAction action) {
-  const bool open = action == NotesAction::kOpen;
-  const QString what = open ? QStringLiteral("このファイル") : QStringLiteral("貼り付けた後のメモ");
-  const QString refused = open ? QStringLiteral("メモに読み込めません")
-                               : QStringLiteral("貼り付けられません（メモは変わっていません）");
+  QString what, refused;
+  switch (action) {
+    case NotesAction::kOpen:
+      what = QStringLiteral("このファイル");
+      refused = QStringLiteral("メモに読み込めません");
+      break;
+    case NotesAction::kOpenSavesLarger:
+      what = QStringLiteral("この読み方で保存し直したファイル");
+      refused = QStringLiteral("メモに読み込めません");
+      break;
+    case NotesAction::kPaste:
+      what = QStringLiteral("貼り付けた後のメモ");
+      refused = QStringLiteral("貼り付けられません（メモは変わっていません）");
+      break;
+    case NotesAction::kSave:
+      what = QStringLiteral("保存するファイル");
+      refused = QStringLiteral("保存できません（メモも元のファイルも変わっていません）");
+      break;
+  }
   switch (limit) {
     case ranvelo::NotesLimit::kLines:
       return QStringLiteral("行が多すぎるため、%1（%2 行まで。%3は %4 行）。")
@@ -71,6 +86,14 @@ LoadedNotes ReadNotesFile(const QString& path, std::optional<ranvelo::NotesEncod
       }
     }
     saved = b.size() + lone;
+  } else {
+    // Replacement characters and a change of encoding can make the file the text saves as
+    // larger than the one read: the pane holds only what it can open again once saved.
+    const std::uint64_t bytes = ranvelo::MeasureNotesFile(decoded.text).bytes;
+    if (bytes > ranvelo::kMaxNotesBytes) {
+      Fail(NotesLimitMessage(ranvelo::NotesLimit::kBytes, bytes, NotesAction::kOpenSavesLarger) +
+           QStringLiteral("\n") + path);
+    }
   }
   return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes, decoded.encoding,
           saved};

@@ -12,7 +12,9 @@
 #include "textfile/notes_limits.h"
 
 // What the notes pane was doing when a text passed one of its limits.
-enum class NotesAction { kOpen, kPaste };
+// kOpenSavesLarger: a file within the limit whose text would save larger than it (bytes that
+// are no characters, shown as U+FFFD, or read in the other encoding); kSave: text that would.
+enum class NotesAction { kOpen, kPaste, kOpenSavesLarger, kSave };
 // What the error box says: the limit, what the text would reach (lines, characters in its
 // longest line, bytes of its file), and that it was not opened or pasted.
 QString NotesLimitMessage(ranvelo::NotesLimit limit, std::uint64_t reached, NotesAction action);

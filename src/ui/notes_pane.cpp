@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/atomic_file.h"
 #include "ui/dialogs.h"
@@ -163,6 +164,12 @@ void NotesPane::saveFile() {
                                           "UTF-8 で保存しますか？"));
     if (answer != QMessageBox::Yes) return;
     bytes = EncodeNotesAsUtf8(text);
+  }
+  if (static_cast<std::uint64_t>(bytes.size()) > ranvelo::kMaxNotesBytes) {
+    throw std::runtime_error(NotesLimitMessage(ranvelo::NotesLimit::kBytes,
+                                               static_cast<std::uint64_t>(bytes.size()),
+                                               NotesAction::kSave)
+                                 .toStdString());
   }
   SaveFileAtomically(path, bytes);
   m_edit->document()->setModified(false);

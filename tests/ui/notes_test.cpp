@@ -590,6 +590,12 @@ private slots:
     QTest::newRow("a line too long")
         << QString(static_cast<qsizetype>(ranvelo::kMaxNotesLineLength) - 3, QLatin1Char('x'))
         << QStringLiteral("1 行 16,384 文字まで") << 1;
+    // A line separator is a character of its line, as the file's reader counts it.
+    QTest::newRow("a line too long with a line separator in it")
+        << QString(10000, QLatin1Char('x')) + QChar(QChar::LineSeparator) +
+               QString(static_cast<qsizetype>(ranvelo::kMaxNotesLineLength) - 10004,
+                       QLatin1Char('x'))
+        << QStringLiteral("1 行 16,384 文字まで") << 1;
     QTest::newRow("a 1 MiB line")
         << QString(1 << 20, QLatin1Char('x')) << QStringLiteral("1 行 16,384 文字まで") << 0;
     // 40,000 lines of 60 kanji: within the lines and their length, but a 4.9 MB file.
@@ -616,7 +622,9 @@ private slots:
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(f.memo1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_harness->dialogs.errors.size(), 1);
-    QCOMPARE(f.memo1->toPlainText(), QStringLiteral("mine") + pasted);
+    QCOMPARE(f.memo1->toPlainText(),
+             QString(QStringLiteral("mine") + pasted)
+                 .replace(QChar::LineSeparator, QLatin1Char('\n')));
   }
 
   void aKeyOverALimitBeepsAndChangesNothing() {
@@ -634,6 +642,49 @@ private slots:
     QTest::keyClicks(f.memo1, "y");
     QCOMPARE(f.memo1->toPlainText(), line + QStringLiteral("\ny"));
     QVERIFY(m_harness->dialogs.errors.isEmpty());
+  }
+
+  void shiftReturnBreaksTheLineAsReturnDoes() {
+    TForm1& f = m_harness->show();
+    QTest::mouseClick(f.memo1->viewport(), Qt::LeftButton);
+    QTest::keyClicks(f.memo1, "a");
+    QTest::keyClick(f.memo1, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(f.memo1, "b");
+    QTest::keyClick(f.memo1, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    QTest::keyClicks(f.memo1, "c");
+    QCOMPARE(f.memo1->document()->blockCount(), 3);
+    m_harness->dialogs.saveAnswer = m_dir->filePath("lines.txt");
+    f.BitBtn14Click();
+    QVERIFY(m_harness->dialogs.questions.isEmpty());  // Shift-JIS holds it: nothing to ask
+    QCOMPARE(ReadAll(m_dir->filePath("lines.txt")), QByteArray("a\r\nb\r\nc"));
+  }
+
+  void aFileWhoseTextWouldSaveBeyondTheLimitIsNotShown() {
+    // 1.5 MiB of bytes that are no characters, each shown as U+FFFD: 4.5 MiB once saved.
+    const QString broken = m_dir->filePath("broken.txt");
+    WriteAll(broken, (QByteArray(62, '\xFF') + "\r\n").repeated(24576));
+    // 2 MiB of half-width katakana in Shift-JIS: reread as UTF-8, each byte is U+FFFD.
+    const QString kana = m_dir->filePath("kana.txt");
+    WriteAll(kana, (QByteArray(62, '\xB1') + "\r\n").repeated(32768));
+    TForm1& f = m_harness->show();
+    m_harness->dialogs.openAnswer = broken;
+    QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.errors.size(), 1);
+    QVERIFY2(m_harness->dialogs.errors[0].contains(QStringLiteral("保存し直した")),
+             qPrintable(m_harness->dialogs.errors[0]));
+    m_harness->dialogs.openAnswer = kana;
+    QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
+    QCOMPARE(f.memo1->toPlainText().left(2), QStringLiteral("ｱｱ"));
+    ChooseFromContextMenu(f.memo1->viewport(), QStringLiteral("UTF-8 として開き直す"));
+    QCOMPARE(m_harness->dialogs.errors.size(), 2);
+    QCOMPARE(f.memo1->toPlainText().left(2), QStringLiteral("ｱｱ"));
+    // What is shown saves within the limit and opens again.
+    m_harness->dialogs.saveAnswer = m_dir->filePath("again.txt");
+    QTest::mouseClick(f.BitBtn14, Qt::LeftButton);
+    m_harness->dialogs.openAnswer = m_dir->filePath("again.txt");
+    QTest::mouseClick(f.BitBtn13, Qt::LeftButton);
+    QCOMPARE(m_harness->dialogs.errors.size(), 2);
+    QCOMPARE(ReadAll(m_dir->filePath("again.txt")), ReadAll(kana));
   }
 
   void aFileAtTheSizeLimitTakesNoMoreUntilSomethingGoes() {
