@@ -8,6 +8,10 @@ namespace ranvelo {
 
 std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  // Digits only: a sign would make "-001-01-01" the year -1; and there is no year 0.
+  for (const std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (text[at] < '0' || text[at] > '9') return std::nullopt;
+  }
   const auto number = [&](std::size_t at, std::size_t length) -> std::optional<int> {
     int value = 0;
     const char* begin = text.data() + at;
@@ -16,7 +20,7 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
     return value;
   };
   const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
-  if (!year || !month || !day) return std::nullopt;
+  if (!year || !month || !day || *year < 1) return std::nullopt;
   const std::chrono::year_month_day ymd{std::chrono::year(*year),
                                         std::chrono::month(static_cast<unsigned>(*month)),
                                         std::chrono::day(static_cast<unsigned>(*day))};

@@ -23,9 +23,21 @@
 namespace ranvelo {
 namespace {
 
-// A line longer than this cannot be an amount; only this much of it is kept for the message,
-// so that memory stays constant whatever the input.
-constexpr std::size_t kMaxLine = 256;
+// A line longer than this is refused for its length; only this much of it is kept, for its row,
+// so that memory stays constant whatever the input. A will of the most heirs the program
+// takes, each share written with every unit and blank an office might use, is far shorter.
+constexpr std::size_t kMaxLine = 65536;
+// How much of a text a message on standard error quotes.
+constexpr std::size_t kMaxQuoted = 200;
+
+// The start of `text` for a message: at most kMaxQuoted bytes, never cutting a UTF-8 character.
+std::string_view Quoted(std::string_view text, bool& cut) {
+  cut = text.size() > kMaxQuoted;
+  if (!cut) return text;
+  std::size_t end = kMaxQuoted;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
 
 // The columns of a will's notarial fee: the shares, then each part of the bill and its total.
 constexpr std::array<std::string_view, 1 + kWillBillCaptions.size()> kWillColumns = [] {
@@ -88,7 +100,7 @@ int OutputFailed(int error, std::FILE* err) {
   if (error != EPIPE) {
     std::fprintf(err, "ranvelo-calc: cannot write the output: %s\n", std::strerror(error));
   }
-  return kExitOutputFailed;
+  return kExitFileFailed;
 }
 
 // The exit status of a command that wrote only `out`, once it is flushed.
@@ -163,11 +175,20 @@ struct Origin {
   std::size_t number;
 };
 
+// Says on standard error why the text of `origin` was refused: `why`, or its length.
+void Refuse(std::FILE* err, Origin origin, std::string_view text, std::string_view why,
+            bool truncated) {
+  bool cut = false;
+  const std::string_view quoted = Quoted(text, cut);
+  const std::string length = Cat("longer than ", std::to_string(kMaxLine), " bytes");
+  if (truncated) why = length;
+  std::fprintf(err, "ranvelo-calc: %s %zu: %.*s: \"%.*s%s\"\n", origin.what, origin.number,
+               int(why.size()), why.data(), int(quoted.size()), quoted.data(),
+               cut || truncated ? "..." : "");
+}
 void Refuse(std::FILE* err, Origin origin, std::string_view text, AmountError error,
             bool truncated) {
-  std::fprintf(err, "ranvelo-calc: %s %zu: %.*s: \"%.*s%s\"\n", origin.what, origin.number,
-               int(Describe(error).size()), Describe(error).data(), int(text.size()), text.data(),
-               truncated ? "..." : "");
+  Refuse(err, origin, text, Describe(error), truncated);
 }
 
 // Computes one amount text into one row; returns false when it was refused. A blank text
@@ -217,10 +238,9 @@ bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writ
     return true;
   }
   if (parsed.error) {
-    std::fprintf(err, "ranvelo-calc: %s %zu: share %zu: %.*s: \"%.*s%s\"\n", origin.what,
-                 origin.number, parsed.failed_part + 1, int(Describe(*parsed.error).size()),
-                 Describe(*parsed.error).data(), int(text.size()), text.data(),
-                 truncated ? "..." : "");
+    Refuse(err, origin, text,
+           Cat("share ", std::to_string(parsed.failed_part + 1), ": ", Describe(*parsed.error)),
+           truncated);
     cells.assign(kWillColumns.size() + (explain ? 1 : 0), std::string());
     cells[0] = truncated ? std::string(text) + "..." : std::string(text);
     writer.Cells(cells);
@@ -237,8 +257,9 @@ bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writ
   return true;
 }
 
-// Reads `in` line by line with a fixed buffer; CR LF and LF both end a line.
-bool ComputeStream(const LineHandler& handle, Writer& writer, std::FILE* in) {
+// Reads `in` line by line with a fixed buffer; CR LF and LF both end a line. A read that fails
+// leaves its errno in `read_error`.
+bool ComputeStream(const LineHandler& handle, Writer& writer, std::FILE* in, int& read_error) {
   bool all_good = true;
   std::vector<char> chunk(1 << 16);
   std::string line;
@@ -272,8 +293,16 @@ bool ComputeStream(const LineHandler& handle, Writer& writer, std::FILE* in) {
       p = newline + 1;
     }
   }
+  // A read that failed (a folder, a closed descriptor) ends the input: what was read counts.
+  if (std::ferror(in)) read_error = errno != 0 ? errno : EIO;
   if (!line.empty() || truncated) finish_line();
   return all_good;
+}
+
+// Says why the input could not be read (a folder, a closed or failing descriptor).
+int InputFailed(int error, std::FILE* err) {
+  std::fprintf(err, "ranvelo-calc: cannot read the input: %s\n", std::strerror(error));
+  return kExitFileFailed;
 }
 
 }  // namespace
@@ -412,14 +441,16 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     };
   }
   bool all_good = true;
+  int read_error = 0;
   if (amounts.empty()) {
-    all_good = ComputeStream(handle, writer, in);
+    all_good = ComputeStream(handle, writer, in, read_error);
   } else {
     for (std::size_t i = 0; i < amounts.size() && writer.failure() == 0; ++i) {
       all_good &= handle(amounts[i], Origin{"argument", i + 1}, false);
     }
   }
   if (!writer.Finish()) return OutputFailed(writer.failure(), err);
+  if (read_error != 0) return InputFailed(read_error, err);
   return all_good ? kExitOk : kExitBadAmount;
 }
 

@@ -135,14 +135,37 @@ TEST_F(CalcTest, ABadArgumentIsCountedAmongTheAmounts) {
   EXPECT_NE(r.err.find("\"12,34\""), std::string::npos) << r.err;
 }
 
-TEST_F(CalcTest, AnOverlongLineIsRefusedWithoutBeingKeptWhole) {
+TEST_F(CalcTest, AnOverlongLineIsRefusedForItsLengthWithoutBeingKeptWhole) {
   const std::string huge(1 << 20, '9');
   const CalcRun r = Calc("--no-header stamp", "1\n" + huge + "\n2\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "1\t1000\t1500\t2000\t500\t400\t500\n" + std::string(256, '9') +
+  EXPECT_EQ(r.out, "1\t1000\t1500\t2000\t500\t400\t500\n" + std::string(65536, '9') +
                        "...\t\t\t\t\t\t\n2\t1000\t1500\t2000\t500\t400\t500\n");
-  EXPECT_NE(r.err.find("line 2"), std::string::npos);
+  EXPECT_NE(r.err.find("line 2: longer than 65536 bytes"), std::string::npos) << r.err;
   EXPECT_LT(r.err.size(), 1000u);  // the message quotes the start of the line only
+}
+
+TEST_F(CalcTest, LongLinesAreReadAsTheSameTextGivenAsAnArgument) {
+  // A will of 22 heirs, and an amount after 260 blanks: each longer than a small line buffer.
+  std::string will;
+  for (int heir = 0; heir < 22; ++heir) will += (heir ? " + " : "") + std::string("1,000,000円");
+  const std::string padded = std::string(260, ' ') + "1,234,567";
+  for (const auto& [kind, text] : std::vector<std::pair<std::string, std::string>>{
+           {"notarial-will", will}, {"stamp", padded}}) {
+    const CalcRun line = Calc("--no-header --as-of 2026-12-16 " + kind, text + "\n");
+    const CalcRun argument = Calc("--no-header --as-of 2026-12-16 " + kind + " '" + text + "'");
+    EXPECT_EQ(line.status, 0) << kind << line.err;
+    EXPECT_EQ(line.out, argument.out) << kind;
+    EXPECT_EQ(line.err, "") << kind;
+  }
+}
+
+TEST_F(CalcTest, InputThatCannotBeReadIsAnErrorNotAnEmptyBatch) {
+  for (const char* redirect : {"< \"$DIR\"", "<&-"}) {
+    const CalcRun r = Shell(std::string("\"$CALC\" stamp ") + redirect + " > \"$DIR/out\"");
+    EXPECT_EQ(r.status, 3) << redirect;
+    EXPECT_NE(r.err.find("cannot read the input"), std::string::npos) << redirect << r.err;
+  }
 }
 
 TEST_F(CalcTest, AmountsAsOfficesWriteThem) {
@@ -199,7 +222,8 @@ TEST_F(CalcTest, AsOfChoosesTheSchedulesOfThatDay) {
   EXPECT_EQ(Calc("--no-header notarial 3000000").out, "3000000\t13000\t26000\n");  // today
   EXPECT_EQ(Calc("--no-header --as-of 2025-10-01 notarial 3000000").out, "3000000\t13000\t26000\n");
   EXPECT_EQ(Calc("--no-header --as-of=2025-09-30 notarial 3000000").out, "3000000\t11000\t22000\n");
-  for (const char* bad : {"--as-of 2025-02-30 notarial 1", "--as-of notarial 1", "--as-of"}) {
+  for (const char* bad : {"--as-of 2025-02-30 notarial 1", "--as-of notarial 1", "--as-of",
+                          "--as-of -001-01-01 notarial 1", "--as-of 0000-01-01 notarial 1"}) {
     const CalcRun r = Calc(bad);
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_NE(r.err.find("YYYY-MM-DD"), std::string::npos) << bad;

@@ -198,8 +198,10 @@ TEST(NotarialDeedFeesTest, TheReferenceDateChoosesTheTable) {
 TEST(CivilDateTest, ReadsOnlyRealDays) {
   EXPECT_EQ(ParseIsoDate("2025-10-01"), (CivilDate{2025, 10, 1}));
   EXPECT_EQ(ParseIsoDate("2024-02-29"), (CivilDate{2024, 2, 29}));
+  EXPECT_EQ(ParseIsoDate("0001-01-01"), (CivilDate{1, 1, 1}));
   for (const char* bad : {"2025-02-29", "2025-13-01", "2025-1-01", "20251001", "2025-10-01x", "",
-                          "abcd-ef-gh", "2025-00-10"}) {
+                          "abcd-ef-gh", "2025-00-10", "-001-01-01", "0000-01-01", "+202-01-01",
+                          " 202-01-01", "2025-+1-01", "2025-01--1"}) {
     EXPECT_FALSE(ParseIsoDate(bad)) << bad;
   }
   EXPECT_EQ(IsoDate(CivilDate{2025, 9, 30}), "2025-09-30");
