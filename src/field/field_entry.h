@@ -35,6 +35,8 @@ public:
   KeyOutcome backspace(bool selected);
   KeyOutcome del(bool selected);
   void escape();
+  // Whether Escape would change the value: it was edited since the field received the focus.
+  bool escapeRestores() const { return m_value != m_escape; }
 
   // The value for Escape is remembered when the field receives and loses the focus; losing it
   // also shows the value again, which ends an unfinished fraction.

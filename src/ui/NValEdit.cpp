@@ -236,10 +236,13 @@ void TNValEdit::keyPressEvent(QKeyEvent* event) {
       if (editable) outcome(m_entry.del(hasSelectedText()));
       return;
     case Qt::Key_Escape:
-      if (editable) {
+      if (editable && m_entry.escapeRestores()) {
         m_entry.escape();
         refresh();
+        return;
       }
+      // Nothing to take back: Escape is the window's (a dialog closes).
+      QWidget::keyPressEvent(event);
       return;
     case Qt::Key_Home:
       selectAll();

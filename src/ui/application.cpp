@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -8,6 +9,7 @@
 
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/window_keys.h"
 
 RanveloApplication::RanveloApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromLatin1(kApplicationTitle));
@@ -15,6 +17,11 @@ RanveloApplication::RanveloApplication(int& argc, char** argv) : QApplication(ar
 
 bool RanveloApplication::notify(QObject* receiver, QEvent* event) {
   try {
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType() &&
+        OpenContextMenuForShiftF10(static_cast<QWidget*>(receiver),
+                                   *static_cast<QKeyEvent*>(event))) {
+      return true;
+    }
     return QApplication::notify(receiver, event);
   } catch (const std::bad_alloc&) {
     showError(tr("メモリが足りないため、この操作を続けられません。"));

@@ -35,8 +35,8 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
     output->setValue(0);
     output->setWorking(QString());
   }
-  const ranvelo::Calculation calculation(
-      {m_id, ranvelo::MoneyFromValue(m_input->Value()), as_of});
+  m_computed = ranvelo::MoneyFromValue(m_input->Value());
+  const ranvelo::Calculation calculation({m_id, m_computed, as_of});
   const std::size_t count = std::min(calculation.count(), m_outputs.size());
   for (std::size_t i = 0; i < count; ++i) {
     m_outputs[i]->setValue(ranvelo::MoneyToValue(calculation.value(i).exact));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fees/calculators.h"
+#include "money/money.h"
 
 class StatementLog;
 class TNValEdit;
@@ -23,10 +24,15 @@ public:
   // goes into the statement.
   void calculate(ranvelo::CivilDate as_of) const;
 
+  // The amount the outputs show values for: the input as it was when last calculated, not
+  // what has been typed since; 0 before the first calculation.
+  ranvelo::Money computedAmount() const { return m_computed; }
+
 private:
   ranvelo::CalculatorId m_id;
   const ranvelo::Calculator& m_calculator;
   StatementLog* m_log;
   TNValEdit* m_input;
   std::vector<TNValEdit*> m_outputs;
+  mutable ranvelo::Money m_computed;  // what the outputs show is the record of a calculation
 };

@@ -17,6 +17,8 @@
 #include "ui/fonts.h"
 #include "ui/form_builder.h"
 #include "ui/reference_date.h"
+#include "ui/statement_window.h"
+#include "ui/window_keys.h"
 
 using form::FieldRole;
 
@@ -96,6 +98,8 @@ CourtSumsDialog::CourtSumsDialog(AppContext& context, QWidget* owner)
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(&context.referenceDate(), &ReferenceDate::changed, this, &CourtSumsDialog::calculate);
 
+  AddDialogKeys(this, true);
+  AddStatementShortcut(this, context.statementLog());
   setTabOrder(kind, earlier);
   setTabOrder(earlier, amount);
   rebuildOutputs();
@@ -106,8 +110,17 @@ CourtSumsDialog::CourtSumsDialog(AppContext& context, QWidget* owner)
 void CourtSumsDialog::present(ranvelo::Money start) {
   // A change starts from the amount the stamps were computed on: the claim as it stands.
   const bool change = earlier->isVisibleTo(this);
-  if (start > ranvelo::Money() && amount->Value() == 0 && earlier->Value() == 0) {
-    (change ? earlier : amount)->setValue(ranvelo::MoneyToValue(start));
+  // The amounts are the user's once typed; until then the one last offered, which a newer
+  // offer replaces.
+  TNValEdit* target = change ? earlier : amount;
+  TNValEdit* other = change ? amount : earlier;
+  const bool untouched = other->Value() == 0 &&
+                         ranvelo::MoneyFromValue(target->Value()) == m_offered &&
+                         (m_offered == ranvelo::Money() || m_offeredTo == target);
+  if (start > ranvelo::Money() && untouched) {
+    target->setValue(ranvelo::MoneyToValue(start));
+    m_offered = ranvelo::MoneyFromValue(target->Value());
+    m_offeredTo = target;
   }
   show();
   raise();

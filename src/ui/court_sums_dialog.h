@@ -55,4 +55,7 @@ private:
   AppContext& m_context;
   QFormLayout* m_values = nullptr;
   std::vector<TNValEdit*> m_outputs;
+  // The amount present() last put in, and where; 0 when none.
+  ranvelo::Money m_offered;
+  TNValEdit* m_offeredTo = nullptr;
 };

@@ -94,7 +94,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     auto* sums = new QAction(QStringLiteral("裁判所の手数料（差額・還付など）..."), output);
     sums->setObjectName(QStringLiteral("courtSums"));
     connect(sums, &QAction::triggered, this, [this, &context] {
-      context.openCourtSums(ranvelo::MoneyFromValue(NValEdit7->Value()));
+      context.openCourtSums(
+          m_calculators.at(static_cast<std::size_t>(ranvelo::CalculatorId::kStamp))
+              .computedAmount());
     });
     output->addContextAction(sums);
   }

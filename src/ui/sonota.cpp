@@ -82,7 +82,10 @@ TForm2::TForm2(AppContext& context, QWidget* owner)
   auto* willPerHeir = new QAction(QStringLiteral("遺言の手数料（相続人ごと）..."), NValEdit20);
   willPerHeir->setObjectName(QStringLiteral("willPerHeir"));
   connect(willPerHeir, &QAction::triggered, this, [this] {
-    m_context.openWillPerHeir(ranvelo::MoneyFromValue(NValEdit18->Value()));
+    // The will's value the shown fees were computed for, not what was typed since.
+    const auto first = static_cast<std::size_t>(ranvelo::CalculatorId::kConstruction);
+    const auto notarial = static_cast<std::size_t>(ranvelo::CalculatorId::kNotarial);
+    m_context.openWillPerHeir(m_calculators.at(notarial - first).computedAmount());
   });
   NValEdit20->addContextAction(willPerHeir);
   BitBtn4->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));

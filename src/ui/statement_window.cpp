@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -29,6 +30,7 @@
 #include "ui/atomic_file.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/window_keys.h"
 #include "ui/print_job.h"
 
 namespace {
@@ -187,8 +189,26 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   connect(&log, &StatementLog::added, this, &StatementWindow::addEntry);
   connect(&log, &StatementLog::rearranged, this, &StatementWindow::rebuild);
   connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::rebuildText);
+  // Tab in reading order: the head, the list and its buttons, the text, the buttons below.
+  QWidget* order[] = {referenceDate, today,        issuer,          addressee,   subject,
+                      withholding,   entries,      newButton,       removeButton, view,
+                      willButton,    courtSumsButton, printButton,  copyButton,  csvButton};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  AddDialogKeys(this, true);
+  entries->installEventFilter(this);
   showReferenceDate();
   rebuild();
+}
+
+bool StatementWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Delete removes the calculations selected in the list, as the button below it does.
+  if (watched == entries && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+      static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+    removeSelected();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void StatementWindow::present() {

@@ -62,6 +62,9 @@ public:
   // Removes the calculations selected in the list.
   void removeSelected();
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   // What the statement is made with: today, the issuer, addressee, subject, withholding.
   ranvelo::StatementOptions options() const;

@@ -24,6 +24,8 @@
 #include "ui/fonts.h"
 #include "ui/form_builder.h"
 #include "ui/reference_date.h"
+#include "ui/statement_window.h"
+#include "ui/window_keys.h"
 
 using form::FieldRole;
 
@@ -66,6 +68,7 @@ WillDialog::WillDialog(AppContext& context, QWidget* owner)
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(rows);
   scroll->setMinimumHeight(96);
+  scroll->setFocusPolicy(Qt::NoFocus);  // its rows take the focus, not the list itself
   addButton = new QPushButton(QStringLiteral("相続人・受遺者を加える"));
   addButton->setObjectName(QStringLiteral("addButton"));
   auto* sharesLayout = new QVBoxLayout(sharesBox);
@@ -156,6 +159,8 @@ WillDialog::WillDialog(AppContext& context, QWidget* owner)
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
   connect(&context.referenceDate(), &ReferenceDate::changed, this, &WillDialog::calculate);
 
+  AddDialogKeys(this, true);
+  AddStatementShortcut(this, context.statementLog());
   addHeir();
   addHeir();
   m_shares.front()->setFocus();
@@ -164,10 +169,15 @@ WillDialog::WillDialog(AppContext& context, QWidget* owner)
 }
 
 void WillDialog::present(ranvelo::Money share) {
-  const bool noneTyped = std::all_of(m_shares.begin(), m_shares.end(),
-                                     [](const TNValEdit* f) { return f->Value() == 0; });
-  if (share > ranvelo::Money() && noneTyped) {
+  // The shares are the user's once typed; until then the first is the amount last offered,
+  // which a newer one replaces.
+  const bool untouched =
+      std::all_of(m_shares.begin() + 1, m_shares.end(),
+                  [](const TNValEdit* f) { return f->Value() == 0; }) &&
+      ranvelo::MoneyFromValue(m_shares.front()->Value()) == m_offered;
+  if (share > ranvelo::Money() && untouched) {
     m_shares.front()->setValue(ranvelo::MoneyToValue(share));
+    m_offered = ranvelo::MoneyFromValue(m_shares.front()->Value());
   }
   show();
   raise();
@@ -202,9 +212,15 @@ TNValEdit* WillDialog::addHeir() {
   connect(share, &QLineEdit::textChanged, this, &WillDialog::calculate);
   connect(remove, &QToolButton::clicked, this, [this, share] { removeHeir(share); });
   numberHeirs();
-  // The new row is reached by Tab from the one before it, and leads on to the add button.
-  if (m_shares.size() > 1) setTabOrder(m_shares[m_shares.size() - 2], share);
-  setTabOrder(share, addButton);
+  // The new row is reached by Tab from the one before it (its share, then its button), and
+  // leads on to the add button.
+  if (m_shares.size() > 1) {
+    setTabOrder(m_shares[m_shares.size() - 2]->parentWidget()->findChild<QToolButton*>(
+                    QStringLiteral("removeHeir")),
+                share);
+  }
+  setTabOrder(share, remove);
+  setTabOrder(remove, addButton);
   if (isVisible()) {
     row->show();  // now, not when the layout comes round to it: the focus goes into it
     share->setFocus();

@@ -73,4 +73,5 @@ private:
   std::array<TNValEdit*, ranvelo::kWillBillCaptions.size()> m_parts{};
   QVBoxLayout* m_shareRows = nullptr;
   QLabel* m_message = nullptr;
+  ranvelo::Money m_offered;  // the first share as present() last put it, 0 when none
 };

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -34,4 +35,26 @@ inline void ChooseFromContextMenu(QWidget* widget, const QString& label) {
   const QPoint at(5, widget->height() / 2);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
   QApplication::sendEvent(widget, &event);
+}
+
+// The texts of the menu that `open` makes pop up (by a key, say), which is then closed with
+// Escape; empty when no menu showed.
+inline QStringList TextsOfMenuOpenedBy(const std::function<void()>& open) {
+  QStringList texts;
+  std::function<void(int)> read = [&read, &texts](int triesLeft) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      if (triesLeft > 0) QTimer::singleShot(10, [&read, triesLeft] { read(triesLeft - 1); });
+      return;
+    }
+    for (const QAction* a : menu->actions()) {
+      if (!a->isSeparator()) texts << a->text();
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+  };
+  QTimer::singleShot(0, [&read] { read(20); });
+  open();
+  // A menu that did not open synchronously has had its chance by now.
+  QTest::qWait(300);
+  return texts;
 }

@@ -182,11 +182,13 @@ private slots:
     QTest::mouseClick(d->addButton, Qt::LeftButton);
     QCOMPARE(d->shares().size(), std::size_t(3));
     QCOMPARE(QApplication::focusWidget(), d->shares()[2]);  // the new row takes the focus
+    // Tab from one share passes its row's 除く, then reaches the next share.
     QTest::mouseClick(d->shares()[0], Qt::LeftButton);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d->shares()[1]);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), d->shares()[2]);
+    for (const std::size_t next : {std::size_t(1), std::size_t(2)}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), d->shares()[next]);
+    }
     while (d->shares().size() < std::size_t(WillDialog::kMaxHeirs)) d->addHeir();
     QVERIFY(d->addHeir() == nullptr);
     QVERIFY(d->findChild<QLabel*>("message")->isVisible());
