@@ -34,6 +34,9 @@ constexpr std::string_view kLabourTribunalBasis =
 constexpr std::string_view kNonMeritsAppealBasis =
     "民事訴訟費用等に関する法律 別表第一：請求について判断しなかった判決に対する控訴・上告は"
     "控訴・上告の手数料の2分の1（shomin-law.com「却下判決に対する控訴の手数料」、yoneshige.gr.jp）";
+constexpr std::string_view kStateFractionBasis =
+    "国が支払う額の1円未満の端数は切り捨て（国等の債権債務等の金額の端数計算に関する法律 2条1項。"
+    "条文は roppou.mark-point.jp、jahis.law.nagoya-u.ac.jp）";
 constexpr std::string_view kRefundBasis =
     "民事訴訟費用等に関する法律 9条3項：最初の口頭弁論の期日の終了前の取下げ、納めた手数料から"
     "その2分の1（4,000円に満たないときは4,000円）を控除した額を還付（chiba-ssk.jp の還付の案内）";
@@ -166,26 +169,47 @@ CalculatorWorkings NonMeritsAppealWorkings(Money amount, CivilDate as_of) {
   return out;
 }
 
+namespace {
+
+// A refund on withdrawal, computed once for its value and its working: what was paid, half of
+// it, what is kept (the larger of the half and the floor), and what comes back, cut to the yen
+// as every sum the state pays is (国等の債権債務等の金額の端数計算に関する法律 2条1項).
+struct Refund {
+  Money paid, half, kept, back;
+};
+
+Refund RefundOn(Money paid) {
+  Refund r;
+  r.paid = Positive(paid);
+  r.half = RoundToRaw(r.paid * kHalf);
+  r.kept = std::max(r.half, kRefundFloor);
+  r.back = TruncToStep(Positive(r.paid - r.kept), Money::Yen(1));
+  return r;
+}
+
+}  // namespace
+
 CalculatorOutputs WithdrawalRefund(Money paid, CivilDate) {
-  const Money p = Positive(paid);
-  return One(Positive(p - std::max(RoundToRaw(p * kHalf), kRefundFloor)));
+  return One(RefundOn(paid).back);
 }
 
 CalculatorWorkings WithdrawalRefundWorkings(Money paid, CivilDate as_of) {
   CalculatorWorkings out;
-  const Money p = Positive(paid);
-  const Money half = RoundToRaw(p * kHalf);
-  const Money kept = std::max(half, kRefundFloor);
+  const Refund r = RefundOn(paid);
   const auto basis = out.Line(kRefundBasis);
-  const auto line = out.Line("納めた手数料 ", YenOf{p}, " の2分の1 ", YenOf{half},
-                             half < kRefundFloor ? "は4,000円に満たないため、控除するのは4,000円"
-                                                 : "を控除",
-                             p < kRefundFloor ? "（還付なし）" : "");
+  const auto line =
+      out.Line("納めた手数料 ", YenOf{r.paid}, " の2分の1 ", YenOf{r.half},
+               r.half < kRefundFloor ? Cat("は", YenText(kRefundFloor), "に満たないため、控除するのは",
+                                           YenText(kRefundFloor))
+                                     : std::string("を控除"),
+               r.paid <= r.kept ? "（還付なし）" : "");
   const auto caveat = NewLawCaveat(out, as_of);
-  if (p <= kept) {
-    out.Add(With({basis, line}, caveat), WorkingRounding::kNone, Money(), "0");
+  if (r.paid <= r.kept) {
+    out.Add(With({basis, line}, caveat), WorkingRounding::kNone, r.back, "0");
   } else {
-    out.Add(With({basis, line}, caveat), WorkingRounding::kNone, p - kept, p, " − ", kept);
+    const auto fraction = out.Line(kStateFractionBasis);
+    out.Add(With({basis, line, fraction}, caveat), WorkingRounding::kDownToYen, r.back, r.paid,
+            " − ", r.kept);
   }
   return out;
 }

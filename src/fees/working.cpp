@@ -15,6 +15,8 @@ std::string_view RoundingWords(WorkingRounding rounding) {
       return "（0.0001円未満は最も近い値へ、ちょうど半分は偶数側へ丸め）";
     case WorkingRounding::kToYen:
       return "（1円未満は最も近い円へ、ちょうど0.5円は偶数の円へ丸め）";
+    case WorkingRounding::kDownToYen:
+      return "（1円未満切捨て）";
   }
   return "";
 }

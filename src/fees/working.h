@@ -29,6 +29,7 @@ enum class WorkingRounding {
   kNone,   // the formula's value is the value
   kToRaw,  // rounded to 0.0001 yen, halves to even
   kToYen,  // rounded to the yen, halves to even
+  kDownToYen,  // cut to the whole yen below (amounts of 0 or more)
 };
 
 // An amount in a working's text as yen: "1,234,567円". A Money part alone is written grouped.

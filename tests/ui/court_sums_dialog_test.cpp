@@ -80,14 +80,15 @@ private slots:
     QVERIFY(!d->earlier->isVisible());
     TypeAmount(d->amount, QStringLiteral("5000000"));
     QCOMPARE(Texts(d->outputs()), (QStringList{"15,000", "15,000", "15,000"}));
-    // The refund: a fraction of a yen shown as it is.
+    // The refund: cut to the yen, as what the state pays is.
     d->kind->setFocus();
     for (int i = 0; i < 3; ++i) QTest::keyClick(d->kind, Qt::Key_Down);
     QCOMPARE(d->kind->currentText(), QStringLiteral("取下げによる手数料の還付"));
     TypeAmount(d->amount, QStringLiteral("5000"));
     QCOMPARE(Texts(d->outputs()), QStringList{"1,000"});
-    TypeAmount(d->amount, QStringLiteral("8001"));
-    QCOMPARE(Texts(d->outputs()), QStringList{"4,000.5"});
+    TypeAmount(d->amount, QStringLiteral("13001"));
+    QCOMPARE(Texts(d->outputs()), QStringList{"6,500"});
+    QVERIFY(d->working->toPlainText().contains(QStringLiteral("1円未満切捨て")));
   }
 
   void theWorkingFollowsTheReferenceDateAndTheStatementTakesItOnRequest() {
