@@ -195,12 +195,15 @@ void Refuse(std::FILE* err, Origin origin, std::string_view text, AmountError er
 // gives an empty row and is no error.
 bool Compute(const Calculator& calculator, Writer& writer, std::string_view text, Origin origin,
              bool truncated, std::FILE* err) {
-  // A change from one amount to another, where the calculator takes one and the text is one.
-  if (calculator.compute_change && !truncated &&
-      (text.find("→") != std::string_view::npos || text.find("->") != std::string_view::npos)) {
+  // A change from one amount to another: its calculator takes nothing else.
+  if (calculator.compute_change && !truncated) {
     const ParsedAmounts change = ParseAmountChange(text);
     if (!change.error) {
       writer.Row(calculator, change.amounts[1], change.amounts[0]);
+      return true;
+    }
+    if (*change.error == AmountError::kEmpty && change.failed_part == 0) {
+      writer.Blank();
       return true;
     }
     Refuse(err, origin, text, *change.error, false);

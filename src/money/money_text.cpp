@@ -251,6 +251,8 @@ constexpr ErrorText kErrorTexts[] = {
     {AmountError::kFractionBeforeUnit,
      "a fraction only in the last part (1.5万 but not 1.5万2,000)",
      "小数は最後の部分にだけ書けます（1.5万は可、1.5万2,000は不可）。"},
+    {AmountError::kNoArrow, "a change wants two amounts, earlier → later",
+     "前の価額と後の価額を「→」でつないで書いてください（例：1,200,000 → 2,400,000）。"},
 };
 
 const ErrorText& TextOf(AmountError error) {
@@ -288,15 +290,20 @@ ParsedAmounts ParseAmountChange(std::string_view text) {
     arrow = text.find("->");
     arrow_size = 2;
   }
+  if (arrow == std::string_view::npos) {
+    const ParsedAmount alone = ParseAmount(text);
+    const bool blank = !alone.amount && alone.error == AmountError::kEmpty;
+    out.error = blank ? AmountError::kEmpty : AmountError::kNoArrow;
+    out.failed_part = blank ? 0 : 1;
+    return out;
+  }
   const ParsedAmount earlier = ParseAmount(text.substr(0, arrow));
   if (!earlier.amount) {
     out.error = earlier.error;
     return out;
   }
   out.amounts.push_back(*earlier.amount);
-  const ParsedAmount later = arrow == std::string_view::npos
-                                 ? ParsedAmount{std::nullopt, AmountError::kNotANumber}
-                                 : ParseAmount(text.substr(arrow + arrow_size));
+  const ParsedAmount later = ParseAmount(text.substr(arrow + arrow_size));
   if (!later.amount) {
     out.error = later.error;
     out.failed_part = 1;

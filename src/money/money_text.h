@@ -31,6 +31,7 @@ enum class AmountError {
   kUnitOrder,           // 万 before 億, or a unit twice: which place a number has is unclear
   kPartTooLarge,        // 1億20,000万: a number too large for the place between units
   kFractionBeforeUnit,  // 1.5万2,000: a fraction only in the last part
+  kNoArrow,             // a change written as one amount: from what it changes is not said
 };
 
 struct ParsedAmount {
@@ -58,7 +59,7 @@ struct ParsedAmounts {
 ParsedAmounts ParseAmountSum(std::string_view text);
 // Two amounts joined by "→" (or "->"), as a change from one amount to another is written
 // ("1,200,000 → 2,400,000"): each as ParseAmount reads it; a text without the arrow is kEmpty
-// at part 0 when blank, else kNotANumber at part 1 (no second amount).
+// at part 0 when blank, else kNoArrow at part 1 (one amount is no change).
 ParsedAmounts ParseAmountChange(std::string_view text);
 
 // A short description of an error, for messages on standard error.

@@ -88,8 +88,7 @@ struct AskedAmount {
 
 AskedAmount ReadAmount(const Calculator& calculator, const char* text) {
   const std::string_view t = text ? text : "";
-  if (calculator.compute_change &&
-      (t.find("→") != std::string_view::npos || t.find("->") != std::string_view::npos)) {
+  if (calculator.compute_change) {
     const ParsedAmounts change = ParseAmountChange(t);
     if (change.error) return {Money(), std::nullopt, change.error};
     return {change.amounts[1], change.amounts[0], std::nullopt};

@@ -157,12 +157,12 @@ TEST(ParseAmountTest, WhatStaysAmbiguousIsRefusedAndSaysWhy) {
 
 TEST(ParseAmountTest, EveryErrorSaysWhyInEnglishAndJapanese) {
   std::set<std::string_view> english, japanese;
-  for (int e = 0; e <= static_cast<int>(AmountError::kFractionBeforeUnit); ++e) {
+  for (int e = 0; e <= static_cast<int>(AmountError::kNoArrow); ++e) {
     english.insert(Describe(static_cast<AmountError>(e)));
     japanese.insert(DescribeInJapanese(static_cast<AmountError>(e)));
   }
   // Each reason its own, none left to a default.
-  const std::size_t errors = static_cast<std::size_t>(AmountError::kFractionBeforeUnit) + 1;
+  const std::size_t errors = static_cast<std::size_t>(AmountError::kNoArrow) + 1;
   EXPECT_EQ(english.size(), errors);
   EXPECT_EQ(japanese.size(), errors);
   EXPECT_NE(DescribeInJapanese(AmountError::kTooManyDigits).find("99,999,999,999"),
