@@ -254,7 +254,11 @@ bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writ
   std::string shares;
   for (const Money share : parsed.amounts) shares += Cat(shares.empty() ? "" : " + ", PlainDecimal(share));
   cells = {shares};
-  for (const Money part : PartsOf(bill)) cells.push_back(PlainDecimal(part));
+  const auto parts = PartsOf(bill);
+  const auto confirmed = ConfirmedPartsOf(bill);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    cells.push_back(confirmed[i] ? PlainDecimal(parts[i]) : std::string(kUnconfirmedCell));
+  }
   if (explain) cells.push_back(NotarialWillWorkings(request, as_of).OneLine(0));
   writer.Cells(cells);
   return true;
@@ -417,6 +421,12 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   if (will_options && !will) {
     std::fputs("ranvelo-calc: --grave-keeper, --revocation, --travel, --travel-hours and --copies "
                "are for notarial-will\n", err);
+    return kExitUsage;
+  }
+
+  if (will_asked.travel_hours > 0 && !will_asked.notary_travels) {
+    std::fputs("ranvelo-calc: --travel-hours is the allowance of a notary who travels: give "
+               "--travel too\n", err);
     return kExitUsage;
   }
 

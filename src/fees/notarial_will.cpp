@@ -47,23 +47,38 @@ const WillEdition& WillEditionOn(CivilDate as_of) {
   return InForceOn(std::span(kWillEditions), as_of);
 }
 
-// The shares that count (above 0), each with its fee from the table, and their sums.
+// The shares that count (above 0), each with its place among those asked (from 1) and its fee
+// from the table; the places of those that do not; and the sums.
+struct CountedShare {
+  std::size_t place;
+  Money share;
+  Money fee;
+};
 struct Counted {
-  std::vector<std::pair<Money, Money>> shares;  // share, table fee
+  std::vector<CountedShare> shares;
+  std::vector<std::size_t> left_out;  // places of shares of 0 or less
   Money table_sum;
   Money shares_sum;
 };
 
 Counted Count(const WillRequest& request, CivilDate as_of) {
   Counted c;
-  for (const Money share : request.shares) {
-    if (share <= Money()) continue;
+  for (std::size_t i = 0; i < request.shares.size(); ++i) {
+    const Money share = request.shares[i];
+    if (share <= Money()) {
+      c.left_out.push_back(i + 1);
+      continue;
+    }
     const Money fee = NotarialDeedFees(share, as_of).contract;
-    c.shares.emplace_back(share, fee);
+    c.shares.push_back({i + 1, share, fee});
     c.table_sum = c.table_sum + fee;
     c.shares_sum = c.shares_sum + share;
   }
   return c;
+}
+
+bool AllowanceCharged(const WillOptions& options) {
+  return options.notary_travels && options.travel_hours > 0;
 }
 
 }  // namespace
@@ -71,6 +86,10 @@ Counted Count(const WillRequest& request, CivilDate as_of) {
 std::array<Money, kWillBillCaptions.size()> PartsOf(const WillBill& bill) {
   return {bill.shares_fee, bill.addition,  bill.grave_keeper, bill.revocation,
           bill.allowance,  bill.copies,    bill.total};
+}
+
+std::array<bool, kWillBillCaptions.size()> ConfirmedPartsOf(const WillBill& bill) {
+  return {true, true, true, true, true, bill.copies_confirmed, true};
 }
 
 WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of) {
@@ -82,12 +101,16 @@ WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of) {
   if (!c.shares.empty() && c.shares_sum <= kWillAdditionLimit) bill.addition = NotarialWillAddition(as_of);
   if (request.options.names_grave_keeper) bill.grave_keeper = edition.grave_keeper;
   if (request.options.revokes_earlier_will) bill.revocation = edition.revocation;
-  if (request.options.travel_hours > 0) {
+  if (AllowanceCharged(request.options)) {
     bill.allowance = request.options.travel_hours <= kShortAllowanceHours ? edition.allowance_short
                                                                   : edition.allowance_day;
   }
-  if (request.options.copy_sheets > 0 && edition.per_copy_sheet) {
-    bill.copies = *edition.per_copy_sheet * request.options.copy_sheets;
+  if (request.options.copy_sheets > 0) {
+    if (edition.per_copy_sheet) {
+      bill.copies = *edition.per_copy_sheet * request.options.copy_sheets;
+    } else {
+      bill.copies_confirmed = false;
+    }
   }
   bill.total = bill.shares_fee + bill.addition + bill.grave_keeper + bill.revocation +
                bill.allowance + bill.copies;
@@ -108,11 +131,18 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   std::string each;
   const std::size_t n = c.shares.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const auto& [share, fee] = c.shares[i];
+    const auto& [place, share, fee] = c.shares[i];
     fees += Cat(i == 0 ? "" : " + ", Grouped(fee));
-    each += Cat(i == 0 ? "" : "、", std::to_string(i + 1), "人目 ", YenText(share), "→", YenText(fee));
+    each += Cat(i == 0 ? "" : "、", std::to_string(place), "人目 ", YenText(share), "→", YenText(fee));
   }
-  if (n > 0) {
+  if (!c.left_out.empty()) {
+    std::string places;
+    for (const std::size_t place : c.left_out) {
+      places += Cat(places.empty() ? "" : "、", std::to_string(place), "人目");
+    }
+    each += Cat(n > 0 ? "。" : "", "取り分が0円のため数えていないもの：", places);
+  }
+  if (n > 0 || !c.left_out.empty()) {
     lines[count++] = out.Line("相続人・受遺者ごとの目的の価額と手数料：", each);
   }
   std::string formula = n == 0 ? std::string("0") : fees;
@@ -132,27 +162,34 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   }
   // The fixed parts: named in one line, added in the formula.
   std::string fixed;
-  const auto add_fixed = [&](const char* name, Money amount, std::string term) {
+  const auto add_fixed = [&](std::string_view name, Money amount, std::string term) {
     if (amount <= Money()) return;
     fixed += Cat(fixed.empty() ? "" : "、", name, " ", YenText(amount));
     formula += Cat(" + ", term);
   };
   add_fixed("祭祀主宰者の指定", bill.grave_keeper, Grouped(bill.grave_keeper));
   add_fixed("遺言の撤回", bill.revocation, Grouped(bill.revocation));
-  add_fixed(request.options.travel_hours <= kShortAllowanceHours ? "日当（4時間以内）" : "日当（1日）",
+  add_fixed(request.options.travel_hours <= kShortAllowanceHours
+                ? Cat("日当（", std::to_string(kShortAllowanceHours), "時間以内）")
+                : std::string("日当（1日）"),
             bill.allowance, Grouped(bill.allowance));
   if (edition.per_copy_sheet) {
     add_fixed("正本・謄本", bill.copies,
               Cat(std::to_string(request.options.copy_sheets), " × ", Grouped(*edition.per_copy_sheet)));
+  }
+  if (request.options.travel_hours > 0 && !request.options.notary_travels) {
+    fixed += Cat(fixed.empty() ? "" : "、",
+                 "日当は公証人が役場の外で執務するときだけかかります（出張がないため日当なし）");
+  }
+  if (!bill.copies_confirmed) {
+    fixed += Cat(fixed.empty() ? "" : "、", "正本・謄本 ", std::to_string(request.options.copy_sheets),
+                 "枚：", kUnconfirmedCell, "（この版の1枚の額が確認できていません。合計に含めていません）");
   }
   if (!fixed.empty()) lines[count++] = out.Line(fixed);
   // What the bill leaves out, said rather than guessed.
   std::string left_out =
       "含めていないもの：旅費（実費）、原本の枚数による加算（基準の枚数が資料により3枚と4枚に"
       "分かれるため）";
-  if (request.options.copy_sheets > 0 && !edition.per_copy_sheet) {
-    left_out += "、正本・謄本の額（この版の1枚の額が確認できていません）";
-  }
   if (request.options.notary_travels && (request.options.names_grave_keeper || request.options.revokes_earlier_will)) {
     left_out += "、出張時に祭祀主宰者の指定・遺言の撤回の額も5割増しになるか（確認できていません）";
   }

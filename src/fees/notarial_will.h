@@ -45,7 +45,10 @@ struct WillBill {
   Money revocation;        // 遺言の撤回, or 0
   Money allowance;         // 日当, or 0
   Money copies;            // 正本・謄本, or 0
-  Money total;
+  Money total;             // of the parts whose figure is confirmed
+  // false: sheets of copies were asked, but the table in force has no confirmed price of a
+  // sheet; `copies` is then 0, which means nothing, and the total leaves them out.
+  bool copies_confirmed = true;
 };
 
 // The bill's parts in the order the program shows them, and their captions: the shares' fees,
@@ -54,8 +57,11 @@ inline constexpr std::array<std::string_view, 7> kWillBillCaptions = {
     "目的の価額による手数料", "遺言加算", "祭祀主宰者の指定", "遺言の撤回", "日当", "正本・謄本",
     "合計"};
 std::array<Money, kWillBillCaptions.size()> PartsOf(const WillBill& bill);
+// Whether each part's figure is confirmed, in the same order.
+std::array<bool, kWillBillCaptions.size()> ConfirmedPartsOf(const WillBill& bill);
 
-// The bill by the notaries' table in force on `as_of`; a share of 0 or less counts as none.
+// The bill by the notaries' table in force on `as_of`; a share of 0 or less counts as none (the
+// working names it). The daily allowance is charged only when the notary travels.
 WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of);
 // How it was reached: one value, the total, with every part and its basis.
 CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as_of);

@@ -48,7 +48,14 @@ void TNValEdit::focusMovedElsewhere(QWidget*, QWidget* now) {
 }
 
 void TNValEdit::setValue(ranvelo::FieldValue value) {
+  m_said.clear();
   m_entry.setValue(value);
+  refresh();
+}
+
+void TNValEdit::showNoFigure(const QString& said) {
+  m_entry.setValue(0);
+  m_said = said;
   refresh();
 }
 
@@ -98,7 +105,7 @@ void TNValEdit::setWorking(const QString& working) {
 }
 
 void TNValEdit::refresh() {
-  const QString shown = QString::fromUtf8(m_entry.text());
+  const QString shown = m_said.isEmpty() ? QString::fromUtf8(m_entry.text()) : m_said;
   if (text() != shown) {
     m_refreshing = true;
     setText(shown);

@@ -52,6 +52,9 @@ public:
 
   // How the value was reached (an output's working): shown as the tooltip and copied by the
   // context menu's "計算の内訳をコピー". Empty: none.
+  // Shows `said` in place of a number (an output without a confirmed figure); its value is
+  // 0 until the next setValue.
+  void showNoFigure(const QString& said);
   void setWorking(const QString& working);
   QString working() const { return m_working; }
 
@@ -106,6 +109,7 @@ private:
   ranvelo::FieldEntry m_entry;
   QString m_undoText;
   QString m_working;
+  QString m_said;  // shown in place of the number while not empty
   QList<QAction*> m_contextActions;
   QColor m_minusColor;
   bool m_enterNext = false;

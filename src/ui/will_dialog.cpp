@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,6 +33,8 @@ using form::FieldRole;
 namespace {
 
 constexpr int kWindowFontPixels = 12;
+// The largest count the spin boxes take as typed; the core's limits are checked after.
+constexpr int kTypedCountMax = 999'999;
 const char kHeirRowName[] = "heirRow";
 
 QString FromUtf8(std::string_view text) {
@@ -88,13 +91,16 @@ WillDialog::WillDialog(AppContext& context, QWidget* owner)
   travels->setObjectName(QStringLiteral("travels"));
   travelHours = new QSpinBox;
   travelHours->setObjectName(QStringLiteral("travelHours"));
-  travelHours->setRange(0, ranvelo::kMaxTravelHours);
+  // Wider than the core takes: a number typed beyond it is refused with a message, not cut to
+  // its first digits as a spin box does.
+  travelHours->setRange(0, kTypedCountMax);
+  travelHours->setEnabled(false);  // an allowance is for a notary who travels
   travelHours->setSuffix(QStringLiteral(" 時間"));
   travelHours->setSpecialValueText(QStringLiteral("なし"));
   travelHours->setAccessibleName(QStringLiteral("日当の時間（公証人が役場を離れる時間）"));
   copySheets = new QSpinBox;
   copySheets->setObjectName(QStringLiteral("copySheets"));
-  copySheets->setRange(0, ranvelo::kMaxCopySheets);
+  copySheets->setRange(0, kTypedCountMax);
   copySheets->setSuffix(QStringLiteral(" 枚"));
   copySheets->setSpecialValueText(QStringLiteral("なし"));
   copySheets->setAccessibleName(QStringLiteral("正本・謄本の枚数"));
@@ -151,6 +157,7 @@ WillDialog::WillDialog(AppContext& context, QWidget* owner)
   for (QCheckBox* box : {graveKeeper, revocation, travels}) {
     connect(box, &QCheckBox::toggled, this, &WillDialog::calculate);
   }
+  connect(travels, &QCheckBox::toggled, travelHours, &QWidget::setEnabled);
   for (QSpinBox* box : {travelHours, copySheets}) {
     connect(box, &QSpinBox::valueChanged, this, &WillDialog::calculate);
   }
@@ -261,24 +268,55 @@ void WillDialog::numberHeirs() {
 }
 
 ranvelo::CalculationRequest WillDialog::request() const {
+  // Every row, an empty one too: the working says which shares of 0 it does not count.
   std::vector<ranvelo::Money> shares;
-  for (const TNValEdit* f : m_shares) {
-    const ranvelo::Money share = ranvelo::MoneyFromValue(f->Value());
-    if (share > ranvelo::Money()) shares.push_back(share);
-  }
+  for (const TNValEdit* f : m_shares) shares.push_back(ranvelo::MoneyFromValue(f->Value()));
   const ranvelo::WillOptions options{graveKeeper->isChecked(), revocation->isChecked(),
-                                     travels->isChecked(), travelHours->value(),
+                                     travels->isChecked(),
+                                     travels->isChecked() ? travelHours->value() : 0,
                                      copySheets->value()};
   return ranvelo::WillCalculationRequest(std::move(shares), options,
                                          m_context.referenceDate().current());
 }
 
+QString WillDialog::countProblem() const {
+  if (travels->isChecked() && travelHours->value() > ranvelo::kMaxTravelHours) {
+    return QStringLiteral("日当の時間は%1時間までです（%2時間は計算できません）。")
+        .arg(ranvelo::kMaxTravelHours)
+        .arg(travelHours->value());
+  }
+  if (copySheets->value() > ranvelo::kMaxCopySheets) {
+    return QStringLiteral("正本・謄本の枚数は%1枚までです（%2枚は計算できません）。")
+        .arg(QLocale(QLocale::Japanese).toString(ranvelo::kMaxCopySheets))
+        .arg(QLocale(QLocale::Japanese).toString(copySheets->value()));
+  }
+  return {};
+}
+
 void WillDialog::calculate() {
+  // A count beyond what the program takes is said, and nothing is computed for it.
+  const QString problem = countProblem();
+  if (!problem.isEmpty()) {
+    for (TNValEdit* part : m_parts) part->setValue(0);
+    total->setWorking(QString());
+    working->setPlainText(problem);
+    m_message->setText(problem);
+    m_message->show();
+    recordButton->setEnabled(false);
+    QApplication::beep();
+    return;
+  }
+  if (m_message->text().endsWith(QStringLiteral("計算できません）。"))) m_message->hide();
   const ranvelo::Calculation calculation(request());
   const ranvelo::CivilDate asOf = calculation.request().as_of;
   const auto parts = ranvelo::PartsOf(*calculation.willBill());
+  const auto confirmed = ranvelo::ConfirmedPartsOf(*calculation.willBill());
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    m_parts[i]->setValue(ranvelo::MoneyToValue(parts[i]));
+    if (confirmed[i]) {
+      m_parts[i]->setValue(ranvelo::MoneyToValue(parts[i]));
+    } else {
+      m_parts[i]->showNoFigure(FromUtf8(ranvelo::kUnconfirmedCell));
+    }
   }
   const QString text = FromUtf8(calculation.workings().Text(0)) +
                        QStringLiteral("\n基準日：") +

@@ -65,6 +65,8 @@ private:
   // The will as the fields and boxes ask it, by the reference date.
   ranvelo::CalculationRequest request() const;
   void calculate();
+  // Why a count typed cannot be computed (beyond the program's limits), or an empty text.
+  QString countProblem() const;
   void numberHeirs();
 
   AppContext& m_context;

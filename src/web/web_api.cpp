@@ -241,7 +241,7 @@ const char* Will(const char* shares_text, const WillOptions& options, const char
     const std::string field = Cat("share-", std::to_string(line + 1));  // as the page names it
     if (!parsed.amount) return Failure({field, DescribeInJapanese(parsed.error)});
     if (*parsed.amount < Money()) return Failure({field, "取り分は0以上の金額で入力してください。"});
-    if (*parsed.amount > Money()) shares.push_back(*parsed.amount);
+    shares.push_back(*parsed.amount);  // a share of 0 is counted as none, and said to be
   }
   const Calculation calculation(WillCalculationRequest(shares, options, request.as_of));
   const Calculator& calculator = calculation.calculator();
@@ -251,9 +251,14 @@ const char* Will(const char* shares_text, const WillOptions& options, const char
   json.Member("asOf", IsoDate(request.as_of)).Member("asOfText", JapaneseDate(request.as_of));
   json.Key("parts").BeginArray();
   const auto parts = PartsOf(*calculation.willBill());
+  const auto confirmed = ConfirmedPartsOf(*calculation.willBill());
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    json.BeginObject().Member("caption", kWillBillCaptions[i]);
-    AmountMembers(json, parts[i]);
+    json.BeginObject().Member("caption", kWillBillCaptions[i]).Key("confirmed").Bool(confirmed[i]);
+    if (confirmed[i]) {
+      AmountMembers(json, parts[i]);
+    } else {
+      json.Member("plain", kUnconfirmedCell).Member("yen", kUnconfirmedCell);
+    }
     json.EndObject();
   }
   json.EndArray();

@@ -336,7 +336,8 @@ TEST_F(CalcTest, AWillPerHeirGivesThePublishedBillsLineByLine) {
       {"--as-of 2025-10-01 --travel", "12,000,000 + 8,000,000", "\t82000\n"},
       {"--as-of 2025-09-30", "50,000,000 + 20,000,000 + 20,000,000", "\t86000\n"},
       {"--as-of 2025-09-30 --grave-keeper", "45,000,000 + 45,000,000", "\t80000\n"},
-      {"--as-of 2026-12-16 --revocation --travel-hours 5", "1億", "\t49000\t13000\t0\t13000\t20000\t0\t95000\n"},
+      {"--as-of 2026-12-16 --revocation --travel --travel-hours 5", "1億",
+       "\t73500\t13000\t0\t13000\t20000\t0\t119500\n"},
   };
   for (const auto& c : cases) {
     const CalcRun one = Calc(std::string("--no-header ") + c.args + " notarial-will '" + c.shares + "'");
@@ -422,8 +423,15 @@ TEST_F(CalcTest, AWillsBadShareKeepsItsRowAndSaysWhichShare) {
   EXPECT_EQ(Calc("--travel-hours notarial-will 1000").status, 2);
   // The allowance the program knows is a day's: more hours than a day are not taken.
   EXPECT_EQ(Calc("--travel-hours 25 notarial-will 1000").status, 2);
-  EXPECT_EQ(Calc("--no-header --as-of 2026-12-16 --travel-hours 24 notarial-will 1000").out,
-            "1000\t3000\t13000\t0\t0\t20000\t0\t36000\n");
+  EXPECT_EQ(Calc("--no-header --as-of 2026-12-16 --travel --travel-hours 24 notarial-will 1000").out,
+            "1000\t4500\t13000\t0\t0\t20000\t0\t37500\n");
+  // An allowance is for a notary who travels: hours alone are refused.
+  const CalcRun alone = Calc("--travel-hours 3 notarial-will 1000");
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_NE(alone.err.find("--travel"), std::string::npos) << alone.err;
+  // Copies on a table without a confirmed price of a sheet: 未確認, not 0.
+  EXPECT_EQ(Calc("--no-header --as-of 2026-12-16 --copies 3 notarial-will 1000").out,
+            "1000\t3000\t13000\t0\t0\t0\t未確認\t16000\n");
 }
 
 }  // namespace

@@ -58,18 +58,38 @@ TEST(NotarialWillTest, AllowanceCopiesAndRevocationByEdition) {
   const Money shares[] = {Y(6'000'000)};
   WillRequest request{shares};
   request.options.revokes_earlier_will = true;
+  request.options.notary_travels = true;
   request.options.travel_hours = 4;
   request.options.copy_sheets = 10;
-  // 20,000 + 13,000 (addition) + 13,000 (revocation) + 10,000 (up to 4 hours); the 2025
+  // 20,000 × 1.5 + 13,000 (addition) + 13,000 (revocation) + 10,000 (up to 4 hours); the 2025
   // sheet's price is not confirmed: the copies are left out, and said to be.
-  EXPECT_EQ(NotarialWillFees(request, kNew).total, Y(56'000));
-  EXPECT_NE(NotarialWillWorkings(request, kNew).Text(0).find("正本・謄本の額（この版の1枚の額が確認できていません）"),
+  const WillBill bill = NotarialWillFees(request, kNew);
+  EXPECT_EQ(bill.total, Y(66'000));
+  EXPECT_FALSE(bill.copies_confirmed);
+  EXPECT_FALSE(ConfirmedPartsOf(bill)[5]);
+  EXPECT_NE(NotarialWillWorkings(request, kNew).Text(0).find("正本・謄本 10枚：未確認（この版の1枚の額が確認できていません"),
             std::string::npos);
-  // 17,000 + 11,000 + 11,000 + 10,000 + 10 × 250.
-  EXPECT_EQ(NotarialWillFees(request, kOld).total, Y(51'500));
+  // 17,000 × 1.5 + 11,000 + 11,000 + 10,000 + 10 × 250.
+  EXPECT_EQ(NotarialWillFees(request, kOld).total, Y(60'000));
+  EXPECT_TRUE(NotarialWillFees(request, kOld).copies_confirmed);
   EXPECT_NE(NotarialWillWorkings(request, kOld).FormulaText(0).find("10 × 250"), std::string::npos);
   request.options.travel_hours = 5;  // more than four hours: a day's allowance
   EXPECT_EQ(NotarialWillFees(request, kNew).allowance, Y(20'000));
+}
+
+TEST(NotarialWillTest, WhatIsAskedButNotChargedIsSaid) {
+  // Hours away without the notary leaving the office: no allowance, and the working says why.
+  const Money shares[] = {Y(6'000'000), Money(), Y(4'000'000)};
+  WillRequest request{shares};
+  request.options.travel_hours = 5;
+  const WillBill bill = NotarialWillFees(request, kNew);
+  EXPECT_EQ(bill.allowance, Money());
+  EXPECT_EQ(bill.total, Y(46'000));  // 20,000 + 13,000 + 13,000: the share of 0 counts as none
+  const std::string text = NotarialWillWorkings(request, kNew).Text(0);
+  for (const char* said : {"出張がないため日当なし", "取り分が0円のため数えていないもの：2人目",
+                           "1人目 6,000,000円→20,000円、3人目 4,000,000円→13,000円"}) {
+    EXPECT_NE(text.find(said), std::string::npos) << said << "\n" << text;
+  }
 }
 
 TEST(NotarialWillTest, TheWorkingShowsEachPartAndSaysWhatItLeavesOut) {

@@ -149,23 +149,25 @@ TEST_F(StatementTest, AWillPerHeirIsRecordedWithItsSharesWhatWasAskedAndEveryPar
   const std::vector<Money> shares = {Money::Yen(45'000'000), Money::Yen(45'000'000)};
   Statement s;
   s.Add({"11:00:00", Calculation(WillCalculationRequest(
-                         shares, {.names_grave_keeper = true, .travel_hours = 3},
+                         shares,
+                         {.names_grave_keeper = true, .notary_travels = true, .travel_hours = 3},
                          {2025, 9, 30}))});
   const std::string text = s.Text(m_options);
   EXPECT_NE(text.find("1. 遺言の手数料（相続人ごと）（11:00:00）\n"
                       "   相続人・受遺者の取り分：45,000,000円 + 45,000,000円"
-                      "（祭祀主宰者の指定、日当 3時間）　基準日：2025年9月30日\n"),
+                      "（祭祀主宰者の指定、公証人の出張、日当 3時間）　基準日：2025年9月30日\n"),
             std::string::npos)
       << text;
-  // 29,000 + 29,000 + 11,000 (addition) + 11,000 (graves) + 10,000 (up to four hours).
-  EXPECT_NE(text.find("   合計：90,000円\n"), std::string::npos) << text;
+  // (29,000 + 29,000) × 1.5 + 11,000 (addition) + 11,000 (graves) + 10,000 (up to four hours).
+  EXPECT_NE(text.find("   合計：119,000円\n"), std::string::npos) << text;
   EXPECT_NE(text.find("1人目 45,000,000円→29,000円、2人目 45,000,000円→29,000円"),
             std::string::npos);
-  EXPECT_NE(text.find("29,000 + 29,000 + 11,000 + 11,000 + 10,000 = 90,000円\n"), std::string::npos);
+  EXPECT_NE(text.find("(29,000 + 29,000) × 150% + 11,000 + 11,000 + 10,000 = 119,000円\n"),
+            std::string::npos);
   EXPECT_EQ(text.find("税込"), std::string::npos);  // no consumption tax on notaries' fees
   // In the CSV the amount is the shares' sum, a number; the working names each share.
   const std::string csv = s.Csv(m_options);
-  EXPECT_NE(csv.find(",遺言の手数料（相続人ごと）,90000000,2025-09-30,合計,90000,,,\""),
+  EXPECT_NE(csv.find(",遺言の手数料（相続人ごと）,90000000,2025-09-30,合計,119000,,,\""),
             std::string::npos)
       << csv;
 }

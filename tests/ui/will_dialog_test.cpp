@@ -110,22 +110,59 @@ private slots:
     TypeAmount(d->shares()[0], QStringLiteral("200000000"));  // over 1億円: no addition
     QCOMPARE(d->addition->text(), QString("0"));
     QTest::mouseClick(d->revocation, Qt::LeftButton);
-    QTest::mouseClick(d->travelHours, Qt::LeftButton);
+    // The allowance is a travelling notary's: the hours are asked only with the travel.
+    QVERIFY(!d->travelHours->isEnabled());
+    QTest::mouseClick(d->travels, Qt::LeftButton);
+    QVERIFY(d->travelHours->isEnabled());
     d->travelHours->setFocus();
     for (int i = 0; i < 5; ++i) QTest::keyClick(d->travelHours, Qt::Key_Up);
     QCOMPARE(d->travelHours->value(), 5);
     QCOMPARE(d->revocationFee->text(), QString("13,000"));
     QCOMPARE(d->allowance->text(), QString("20,000"));  // more than four hours: a day
-    QCOMPARE(d->sharesFee->text(), QString("79,000"));
-    QCOMPARE(d->total->text(), QString("112,000"));
-    // The 2025 price of a copy sheet is not confirmed: none counted, and the working says so.
+    QCOMPARE(d->sharesFee->text(), QString("118,500"));  // 79,000 × 1.5
+    QCOMPARE(d->total->text(), QString("151,500"));
+    // The 2025 price of a copy sheet is not confirmed: said, not shown as 0.
     d->copySheets->setValue(10);
-    QCOMPARE(d->copies->text(), QString("0"));
-    QVERIFY(d->working->toPlainText().contains(QStringLiteral("正本・謄本の額")));
+    QCOMPARE(d->copies->text(), QStringLiteral("未確認"));
+    QCOMPARE(d->total->text(), QString("151,500"));
+    QVERIFY(d->working->toPlainText().contains(QStringLiteral("正本・謄本 10枚：未確認")));
     // The earlier table's sheets: 250 yen each.
     m_harness->context->referenceDate().choose({2025, 9, 30});
     QCOMPARE(d->copies->text(), QString("2,500"));
     QVERIFY(d->windowTitle().contains(QStringLiteral("2025年9月30日")));
+  }
+
+  // A count typed beyond what the program takes is refused with a message, never cut short.
+  void countsBeyondTheLimitsAreSaidNotCut_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("30 hours") << "travelHours" << "30" << QStringLiteral("日当の時間は24時間まで");
+    QTest::newRow("10,000 sheets") << "copySheets" << "10000"
+                                   << QStringLiteral("正本・謄本の枚数は9,999枚まで");
+  }
+  void countsBeyondTheLimitsAreSaidNotCut() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    WillDialog* d = Open();
+    TypeAmount(d->shares()[0], QStringLiteral("6000000"));
+    QTest::mouseClick(d->travels, Qt::LeftButton);
+    auto* spin = d->findChild<QSpinBox*>(box);
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, typed);
+    QCOMPARE(spin->value(), typed.toInt());
+    auto* message = d->findChild<QLabel*>(QStringLiteral("message"));
+    QVERIFY(message->isVisible());
+    QVERIFY2(message->text().contains(said), qPrintable(message->text()));
+    QVERIFY(!d->recordButton->isEnabled());
+    QCOMPARE(d->total->text(), QString("0"));
+    // Taken back to a count within it: computed again, the message gone.
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QVERIFY(!message->isVisible());
+    QVERIFY(d->recordButton->isEnabled());
+    QVERIFY(d->total->text() != QString("0"));
   }
 
   void theStatementTakesTheWillOnlyWhenAsked() {
