@@ -119,15 +119,19 @@ std::vector<std::string_view> Calculation::bases() const {
   return out;
 }
 
+std::optional<std::string> Calculation::beforeKnownTables() const {
+  const Calculator& c = calculator();
+  if (!c.known_from || !(m_request.as_of < *c.known_from)) return std::nullopt;
+  return Cat("基準日（", JapaneseDate(m_request.as_of),
+             "）は、この計算の手数料表で分かっている最も古い版（", JapaneseDate(*c.known_from),
+             "から）より前です。その版の額で計算しており、基準日に効力のあった額とは"
+             "異なることがあります。");
+}
+
 std::vector<std::string> Calculation::dateNotes() const {
   const Calculator& c = calculator();
   std::vector<std::string> notes;
-  if (c.known_from && m_request.as_of < *c.known_from) {
-    notes.push_back(Cat("基準日は、この計算の手数料表で分かっている最も古い版（",
-                        JapaneseDate(*c.known_from),
-                        "から）より前です。その版の額で計算しており、基準日に効力のあった額とは"
-                        "異なることがあります。"));
-  }
+  if (const auto before = beforeKnownTables()) notes.push_back(*before);
   if (c.taxed && ConsumptionTaxPeriodOn(m_request.as_of).rate.num == 0) {
     notes.push_back(Cat(kNoConsumptionTax, "です。"));
   }

@@ -79,6 +79,9 @@ public:
   // What the reader must know of the reference date: that it precedes the earliest edition
   // the program knows of the schedule, or consumption tax. Each a sentence.
   std::vector<std::string> dateNotes() const;
+  // The first of them alone, where it applies: the sentence every front end shows beside the
+  // values, so that no reader takes them for the law of that day.
+  std::optional<std::string> beforeKnownTables() const;
 
 private:
   CalculationRequest m_request;

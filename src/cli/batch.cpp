@@ -17,6 +17,7 @@
 #include "fees/notarial_will.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
+#include "calculation/calculation.h"
 #include "text/cat.h"
 #include "text/text.h"
 
@@ -436,6 +437,18 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   }
 
   const CivilDate date = as_of.value_or(TodayInJapan());
+  if (calculator != nullptr) {
+    // Said once, before any row: the date is every row's.
+    const Calculation probe({IdOf(*calculator), Money(), date, false});
+    if (probe.beforeKnownTables()) {
+      std::fprintf(err,
+                   "ranvelo-calc: note: %s is before the earliest table the program knows for "
+                   "%.*s (from %s); that table's amounts are used, which may differ from those "
+                   "in force on that day\n",
+                   IsoDate(date).c_str(), int(calculator->name.size()), calculator->name.data(),
+                   IsoDate(*calculator->known_from).c_str());
+    }
+  }
   Writer writer(out, options, date);
   LineHandler handle;
   if (will) {

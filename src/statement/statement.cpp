@@ -51,9 +51,11 @@ std::string Statement::EntryText(std::size_t index, std::size_t number,
   const StatementEntry& e = m_entries.at(index);
   const Calculator& calculator = e.calculation.calculator();
   const CalculationRequest& request = e.calculation.request();
+  const auto before = e.calculation.beforeKnownTables();
   return Cat("\n", std::to_string(number), ". ", calculator.title, "（", e.time, "）\n", "   ",
              calculator.input_caption, "：", e.calculation.inputText(), "　基準日：",
-             JapaneseDate(request.as_of), "\n", EntryBody(index, options));
+             JapaneseDate(request.as_of), "\n", before ? Cat("   ※", *before, "\n") : "",
+             EntryBody(index, options));
 }
 
 std::string Statement::EntryBody(std::size_t index, const StatementOptions& options) const {

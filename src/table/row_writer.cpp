@@ -73,6 +73,7 @@ void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out
     // Written in place, then treated as a text of its own if it holds what a column cannot.
     out += m_separator;
     const std::size_t start = out.size();
+    if (const auto before = calculation.beforeKnownTables()) out += Cat(*before, "／");
     calculation.workings().AppendRow(calculator.output_captions, out);
     if (NeedsQuoting(std::string_view(out).substr(start))) {
       const std::string working = out.substr(start);

@@ -48,8 +48,10 @@ void CalculatorBinding::calculate(ranvelo::CivilDate as_of) const {
       QString::fromStdString(ranvelo::JapaneseDate(as_of)) +
       (as_of == ranvelo::TodayInJapan() ? QString()
                                         : QStringLiteral("（今日ではない日を基準日に計算）"));
+  const auto before = calculation.beforeKnownTables();
   for (std::size_t i = 0; i < workings.count() && i < m_outputs.size(); ++i) {
     QString text = QString::fromStdString(workings.Text(i));
+    if (before) text += QStringLiteral("\n※") + QString::fromStdString(*before);
     if (const auto taxed = calculation.value(i).taxed) {
       text += QStringLiteral("\n") +
               QString::fromStdString(ranvelo::TaxText(*taxed, ranvelo::TaxWording::kWhole));

@@ -222,6 +222,16 @@ TEST_F(CalcTest, AsOfChoosesTheSchedulesOfThatDay) {
   EXPECT_EQ(Calc("--no-header notarial 3000000").out, "3000000\t13000\t26000\n");  // today
   EXPECT_EQ(Calc("--no-header --as-of 2025-10-01 notarial 3000000").out, "3000000\t13000\t26000\n");
   EXPECT_EQ(Calc("--no-header --as-of=2025-09-30 notarial 3000000").out, "3000000\t11000\t22000\n");
+  // A date before the earliest table the program knows is computed by it, and said.
+  const CalcRun early = Calc("--no-header --as-of 2003-12-01 --explain stamp 1067000");
+  EXPECT_EQ(early.status, 0);
+  EXPECT_NE(early.err.find("note: 2003-12-01 is before the earliest table the program knows for "
+                           "stamp (from 2004-01-01)"),
+            std::string::npos)
+      << early.err;
+  EXPECT_NE(early.out.find("基準日（2003年12月1日）は、この計算の手数料表で分かっている最も古い版"),
+            std::string::npos);
+  EXPECT_EQ(Calc("--no-header --as-of 2004-01-01 stamp 1067000").err, "");
   for (const char* bad : {"--as-of 2025-02-30 notarial 1", "--as-of notarial 1", "--as-of",
                           "--as-of -001-01-01 notarial 1", "--as-of 0000-01-01 notarial 1"}) {
     const CalcRun r = Calc(bad);

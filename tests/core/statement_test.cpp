@@ -145,6 +145,16 @@ TEST_F(StatementTest, AValueWithoutAConfirmedFigureSaysSoInsteadOfANumber) {
   EXPECT_EQ(csv.find(",控　訴,0,"), std::string::npos);
 }
 
+TEST_F(StatementTest, ADateBeforeTheEarliestKnownTableIsSaidBesideIt) {
+  Statement s;
+  s.Add({"09:00:00", Calculation({CalculatorId::kStamp, Money::Yen(1'067'000), {2003, 12, 1}})});
+  s.Add({"09:01:00", Calculation({CalculatorId::kStamp, Money::Yen(1'067'000), {2004, 1, 1}})});
+  const std::string text = s.Text(m_options);
+  const std::string said = "※基準日（2003年12月1日）は、この計算の手数料表で分かっている最も古い版（2004年1月1日から）より前です";
+  EXPECT_NE(text.find(said), std::string::npos) << text;
+  EXPECT_EQ(text.find("※基準日（2004年1月1日）"), std::string::npos) << text;
+}
+
 TEST_F(StatementTest, AWillPerHeirIsRecordedWithItsSharesWhatWasAskedAndEveryPart) {
   const std::vector<Money> shares = {Money::Yen(45'000'000), Money::Yen(45'000'000)};
   Statement s;

@@ -72,6 +72,18 @@ private slots:
              qPrintable(m_form->NValEdit9->toolTip()));
   }
 
+  void aDateBeforeTheEarliestKnownTableIsSaidInTheWorking() {
+    m_context->referenceDate().choose({2003, 12, 1});
+    m_form->NValEdit7->setValue(1067000);
+    m_form->BitBtn1Click();
+    QVERIFY2(m_form->NValEdit1->toolTip().contains(
+                 QStringLiteral("※基準日（2003年12月1日）は、この計算の手数料表で分かっている最も古い版（2004年1月1日から）より前です")),
+             qPrintable(m_form->NValEdit1->toolTip()));
+    m_context->referenceDate().useToday();
+    m_form->BitBtn1Click();
+    QVERIFY(!m_form->NValEdit1->toolTip().contains(QStringLiteral("※基準日")));
+  }
+
   void aCalculatorIsBoundToOneFieldPerValue() {
     TNValEdit input, hearing, settlement;
     StatementLog statement;
