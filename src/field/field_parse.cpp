@@ -96,13 +96,33 @@ FieldValue ReadNumberText(std::string_view text, char32_t leading_char) {
   return ReadFieldNumber(text, leading_char).value_or(0);
 }
 
-FieldValue ReadPastedNumber(std::string_view text, char32_t leading_char) {
+std::optional<FieldValue> ReadPastedNumber(std::string_view text, char32_t leading_char) {
   if (const std::optional<FieldValue> number = ReadFieldNumber(text, leading_char)) return *number;
-  const ParsedAmount amount = ParseAmount(text);
-  if (!amount.amount) return 0;
-  // One division of exact integers: the nearest extended number to the amount, as reading its
-  // decimal digits gives.
-  return static_cast<FieldValue>(amount.amount->raw()) / Money::kRawPerYen;
+  // The amount forms refuse a sign and a twelfth digit; a paste takes them as the plain number
+  // with the same sign and size reads: the sign for the field to keep or drop, the size for it
+  // to cap.
+  const std::string half = ToHalfWidth(text);
+  std::string_view s = TrimBlank(half);
+  bool negative = false;
+  for (const std::string_view minus : {std::string_view("-"), std::string_view("\u2212")}) {
+    if (s.starts_with(minus)) {
+      s = TrimBlank(s.substr(minus.size()));
+      negative = true;
+      break;
+    }
+  }
+  const ParsedAmount amount = ParseAmount(s);
+  if (amount.amount) {
+    // One division of exact integers: the nearest extended number to the amount, as reading
+    // its decimal digits gives.
+    const FieldValue value = static_cast<FieldValue>(amount.amount->raw()) / Money::kRawPerYen;
+    return negative ? -value : value;
+  }
+  if (amount.error == AmountError::kTooManyDigits) {
+    const FieldValue largest = std::numeric_limits<FieldValue>::max();
+    return negative ? -largest : largest;
+  }
+  return std::nullopt;
 }
 
 }  // namespace ranvelo

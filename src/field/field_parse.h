@@ -18,8 +18,10 @@ FieldValue ReadNumberText(std::string_view text, char32_t leading_char = U' ');
 std::optional<FieldValue> ReadFieldNumber(std::string_view text, char32_t leading_char = U' ');
 
 // What a paste puts into a field: the number the field's rules read; where they read none, the
-// amount the batch calculator and the web page read ("1,000万円", "\"1,234,567\"", "1,234,567円");
-// else 0.
-FieldValue ReadPastedNumber(std::string_view text, char32_t leading_char = U' ');
+// amount the batch calculator and the web page read ("1,000万円", "\"1,234,567\"",
+// "金1,234,567円也"), its sign and size taken as the field's rules take them (a minus kept for
+// the field to drop, more digits than the field holds read for the field to cap); nothing
+// where neither reads a number (the field then takes 0, and says so by a beep).
+std::optional<FieldValue> ReadPastedNumber(std::string_view text, char32_t leading_char = U' ');
 
 }  // namespace ranvelo

@@ -47,6 +47,11 @@ ParsedAmount Fail(AmountError e) {
 
 constexpr std::string_view kMan = "\u4E07";           // 万, ten thousand
 constexpr std::string_view kOku = "\u5104";           // 億, a hundred million
+constexpr std::string_view kKin = "\u91D1";           // 金, "the sum of", before an amount
+constexpr std::string_view kNari = "\u4E5F";          // 也, closing an amount after 円
+// Notes of the consumption tax written in brackets after an amount.
+constexpr std::string_view kTaxNotes[] = {"\u7A0E\u8FBC", "\u7A0E\u8FBC\u307F", "\u7A0E\u629C",
+                                          "\u7A0E\u629C\u304D"};  // 税込 税込み 税抜 税抜き
 
 bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
   if (!s.starts_with(prefix)) return false;
@@ -174,6 +179,23 @@ ParsedAmount ParseAmount(std::string_view text) {
     s = TrimBlank(s.substr(1, s.size() - 2));
     if (s.empty()) return Fail(AmountError::kEmpty);
   }
+  // What a written amount carries around its number, as documents write it: 金 before it
+  // (金1,000,000円), 也 after 円 (12,345円也), a note of the tax in brackets after it
+  // (1,000万円（税込）; brackets are half-width by now). None changes which number it is.
+  if (s.ends_with(")")) {
+    const std::size_t open = s.rfind('(');
+    if (open != std::string_view::npos) {
+      const std::string_view note = s.substr(open + 1, s.size() - open - 2);
+      for (const std::string_view tax : kTaxNotes) {
+        if (note == tax) {
+          s = TrimBlank(s.substr(0, open));
+          break;
+        }
+      }
+    }
+  }
+  if (ConsumePrefix(s, kKin)) s = TrimBlank(s);
+  if (s.ends_with(kNari)) s = TrimBlank(s.substr(0, s.size() - kNari.size()));
   bool negative = ConsumePrefix(s, "-");
   // A yen sign before the number, as a paste into a field accepts it; 円 after it.
   if (ConsumeYenSign(s)) {
@@ -197,8 +219,11 @@ ParsedAmount ParseAmount(std::string_view text) {
     if (!units) break;
     const std::size_t at = s.find(unit);
     if (at == std::string_view::npos) continue;
-    parts[count++] = {s.substr(0, at), shift};
+    // A blank may stand between a number and its unit, or after the unit ("1,000 万",
+    // "1億 2,345万"): it divides nothing.
+    parts[count++] = {TrimBlank(s.substr(0, at)), shift};
     s.remove_prefix(at + unit.size());
+    s = TrimBlank(s);
   }
   if (units && (s.find(kOku) != std::string_view::npos || s.find(kMan) != std::string_view::npos)) {
     return Fail(AmountError::kUnitOrder);  // 億 after 万, or a unit twice

@@ -4,6 +4,7 @@ namespace ranvelo {
 namespace {
 
 constexpr std::string_view kIdeographicSpace = "\u3000";
+constexpr std::string_view kNoBreakSpace = "\u00A0";  // as word processors put before 円
 
 }  // namespace
 
@@ -102,7 +103,7 @@ std::string ToHalfWidth(std::string_view utf8) {
 }
 
 bool IsBlank(char32_t c) {
-  return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\u3000';
+  return c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\u3000' || c == U'\u00A0';
 }
 
 std::u32string_view TrimBlank(std::u32string_view s) {
@@ -113,19 +114,26 @@ std::u32string_view TrimBlank(std::u32string_view s) {
 
 std::string_view TrimBlank(std::string_view s) {
   for (;;) {
-    if (!s.empty() && IsBlank(static_cast<unsigned char>(s.front()))) {
+    // Byte by byte only below 0x80: a byte above it is part of a longer character.
+    if (!s.empty() && static_cast<unsigned char>(s.front()) < 0x80 &&
+        IsBlank(static_cast<unsigned char>(s.front()))) {
       s.remove_prefix(1);
     } else if (s.starts_with(kIdeographicSpace)) {
       s.remove_prefix(kIdeographicSpace.size());
+    } else if (s.starts_with(kNoBreakSpace)) {
+      s.remove_prefix(kNoBreakSpace.size());
     } else {
       break;
     }
   }
   for (;;) {
-    if (!s.empty() && IsBlank(static_cast<unsigned char>(s.back()))) {
+    if (!s.empty() && static_cast<unsigned char>(s.back()) < 0x80 &&
+        IsBlank(static_cast<unsigned char>(s.back()))) {
       s.remove_suffix(1);
     } else if (s.ends_with(kIdeographicSpace)) {
       s.remove_suffix(kIdeographicSpace.size());
+    } else if (s.ends_with(kNoBreakSpace)) {
+      s.remove_suffix(kNoBreakSpace.size());
     } else {
       break;
     }

@@ -203,7 +203,15 @@ void TNValEdit::pasteValue() {
   if (isReadOnly()) return;
   const QMimeData* mime = QApplication::clipboard()->mimeData();
   const QString text = mime != nullptr && mime->hasText() ? mime->text() : QString();
-  replaceValue(ranvelo::ReadPastedNumber(text.toStdString(), m_entry.settings().leading_char));
+  const std::optional<ranvelo::FieldValue> value =
+      ranvelo::ReadPastedNumber(text.toStdString(), m_entry.settings().leading_char);
+  replaceValue(value.value_or(0));
+  if (!value) {
+    // No amount in the text: the field takes 0, as a paste of words always has, and says so
+    // as a refused key does.
+    QApplication::beep();
+    emit beeped();
+  }
 }
 
 void TNValEdit::cutValue() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -68,13 +71,15 @@ TEST(ReadNumberTextTest, HugeAndTinyNumbersStayFinite) {
 
 
 TEST(ReadPastedNumberTest, TheFieldsRulesFirstThenTheAmountReader) {
-  const std::vector<std::pair<std::string, long double>> cases = {
+  const long double largest = std::numeric_limits<long double>::max();
+  const std::vector<std::pair<std::string, std::optional<long double>>> cases = {
       // The field's rules read these; the amount reader would read some otherwise (a negative
       // amount it refuses; "1,234" both read alike).
       {"-500", -500},
       {"1,234", 1234},
       {"$5,000", 5000},
       {"", 0},
+      {"123456789012", 123456789012},  // more digits than the field holds: the field caps it
       // The field's rules read no number; the amount reader reads these.
       {"1,000万円", 10000000},
       {"1億2,345万6,789", 123456789},
@@ -84,11 +89,29 @@ TEST(ReadPastedNumberTest, TheFieldsRulesFirstThenTheAmountReader) {
       {"1,234,567円", 1234567},
       {"¥1,234.5円", 1234.5L},
       {"1,234.56789円", 1234.5679L},  // the amount reader's four decimals
+      // As documents and word processors write amounts.
+      {"金1,000,000円", 1000000},
+      {"12,345円也", 12345},
+      {"金 12,345 円也", 12345},
+      {"1,000万円（税込）", 10000000},
+      {"1,000万円(税抜き)", 10000000},
+      {"1,234\u00A0円", 1234},
+      {"1,000 万円", 10000000},
+      {"1億 2,345万", 123450000},
+      {"1 億 2,345 万 6,789 円", 123456789},
+      // A sign and a size alike with and without units, as the field's rules take them.
+      {"-500円", -500},
+      {"−1,000万円", -10000000},
+      {"123,456,789,012円", largest},  // beyond any amount: the field caps it alike
+      {"-123,456,789,012円", -largest},
       // Neither reads these.
-      {"fee", 0},
-      {"1234,567", 0},
-      {"3万2億", 0},
-      {"\"1,234", 0},
+      {"fee", std::nullopt},
+      {"1234,567", std::nullopt},
+      {"3万2億", std::nullopt},
+      {"\"1,234", std::nullopt},
+      {"1 234円", std::nullopt},          // a blank inside a number divides two numbers
+      {"1,000万円（概算）", std::nullopt},  // a note that may change what is meant
+      {"金円", std::nullopt},
   };
   for (const auto& [text, value] : cases) {
     EXPECT_EQ(ReadPastedNumber(text), value) << text;

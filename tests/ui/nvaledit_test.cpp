@@ -158,36 +158,48 @@ private slots:
   void pasteReadsTheClipboardAsANumber_data() {
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");  // a paste read as no amount beeps as a refused key does
     QTest::newRow("grouped") << "1,234,567"
-                             << "1,234,567";
-    QTest::newRow("full-width digits") << QString::fromUtf8("１２３") << "123";
-    QTest::newRow("yen sign") << QString::fromUtf8("¥5,000") << "5,000";
+                             << "1,234,567" << 0;
+    QTest::newRow("full-width digits") << QString::fromUtf8("１２３") << "123" << 0;
+    QTest::newRow("yen sign") << QString::fromUtf8("¥5,000") << "5,000" << 0;
     QTest::newRow("misplaced comma") << "1234,567"
-                                     << "0";
+                                     << "0" << 1;
     QTest::newRow("short group") << "12,34"
-                                 << "0";
+                                 << "0" << 1;
     QTest::newRow("word") << "fee"
-                          << "0";
+                          << "0" << 1;
     QTest::newRow("negative") << "-500"
-                              << "500";
+                              << "500" << 0;
     QTest::newRow("twelve digits") << "123456789012"
-                                   << "99,999,999,999";
+                                   << "99,999,999,999" << 0;
     // What the field's own rules read as no number, but the batch calculator and the web page
     // read as an amount, is that amount.
-    QTest::newRow("man and yen") << QString::fromUtf8("1,000万円") << "10,000,000";
-    QTest::newRow("oku and man") << QString::fromUtf8("1億2,345万") << "123,450,000";
-    QTest::newRow("yen unit") << QString::fromUtf8("1,234,567円") << "1,234,567";
-    QTest::newRow("quoted cell") << "\"1,234,567\"" << "1,234,567";
-    QTest::newRow("yen sign and unit") << QString::fromUtf8("￥5,000円") << "5,000";
-    QTest::newRow("units in the wrong order") << QString::fromUtf8("3万2億") << "0";
+    QTest::newRow("man and yen") << QString::fromUtf8("1,000万円") << "10,000,000" << 0;
+    QTest::newRow("oku and man") << QString::fromUtf8("1億2,345万") << "123,450,000" << 0;
+    QTest::newRow("yen unit") << QString::fromUtf8("1,234,567円") << "1,234,567" << 0;
+    QTest::newRow("quoted cell") << "\"1,234,567\"" << "1,234,567" << 0;
+    QTest::newRow("yen sign and unit") << QString::fromUtf8("￥5,000円") << "5,000" << 0;
+    // As documents write amounts; a sign and a size read alike with and without units.
+    QTest::newRow("kin and nari") << QString::fromUtf8("金12,345円也") << "12,345" << 0;
+    QTest::newRow("tax note") << QString::fromUtf8("1,000万円（税込）") << "10,000,000" << 0;
+    QTest::newRow("no-break space") << QString::fromUtf8("1,234\u00A0円") << "1,234" << 0;
+    QTest::newRow("blanks at the units") << QString::fromUtf8("1億 2,345 万円") << "123,450,000" << 0;
+    QTest::newRow("negative with unit") << QString::fromUtf8("-500円") << "500" << 0;
+    QTest::newRow("twelve digits with unit") << QString::fromUtf8("123,456,789,012円")
+                                             << "99,999,999,999" << 0;
+    QTest::newRow("units in the wrong order") << QString::fromUtf8("3万2億") << "0" << 1;
   }
   void pasteReadsTheClipboardAsANumber() {
     QFETCH(QString, clip);
     QFETCH(QString, shown);
     m_first->setValue(9);
+    QFETCH(int, beeps);
+    QSignalSpy beeped(m_first, &TNValEdit::beeped);
     QApplication::clipboard()->setText(clip);
     QTest::keyClick(m_first, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_first->text(), shown);
+    QCOMPARE(beeped.count(), beeps);
   }
 
   void aPastedFractionKeepsItsValue() {
