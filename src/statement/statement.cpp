@@ -134,8 +134,13 @@ std::string Statement::Csv(const StatementOptions& options) const {
       const CalculatedValue v = c.value(i);
       if (!v.applies) continue;
       const auto withheld = Withheld(v, options);
+      // A change's amount is both of its amounts, as ranvelo-calc writes them.
+      const std::string amount =
+          request.earlier
+              ? CsvField(Cat(PlainDecimal(*request.earlier), " → ", PlainDecimal(request.amount)))
+              : PlainDecimal(request.amount);
       csv += Cat(head, std::to_string(number), ",", CsvField(e.time), ",",
-                 CsvField(c.calculator().title), ",", PlainDecimal(request.amount), ",",
+                 CsvField(c.calculator().title), ",", amount, ",",
                  IsoDate(request.as_of), ",", CsvField(v.caption), ",",
                  v.confirmed ? ShownNumber(e, i) : std::string(kUnconfirmedCell), ",",
                  v.taxed ? PlainDecimal(v.taxed->included) : "", ",",

@@ -20,8 +20,9 @@ void StatementLog::remove(std::vector<std::size_t> indexes) {
   // From the last, so that the indexes still to go keep their places.
   std::sort(indexes.begin(), indexes.end(), std::greater<>());
   indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  if (indexes.empty()) return;
   for (std::size_t index : indexes) m_statement.Remove(index);
-  emit rearranged();
+  emit removed(indexes);
 }
 
 void StatementLog::setIncluded(std::size_t index, bool included) {

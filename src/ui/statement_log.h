@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 #include "statement/statement.h"
 
@@ -25,7 +26,9 @@ public:
 signals:
   // A calculation was added at the end.
   void added(std::size_t index);
-  // Calculations were removed.
+  // Calculations were removed, at these indexes (from the last to the first).
+  void removed(const std::vector<std::size_t>& indexes);
+  // The statement was started afresh.
   void rearranged();
   // A calculation was left out or taken in again.
   void inclusionChanged(std::size_t index);

@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <optional>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
+#include <optional>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -38,6 +41,7 @@ namespace {
 constexpr int kTextPixels = 13;
 // The printed statement: a size that reads well on A4 and keeps a working's line on one line.
 constexpr qreal kPrintPoints = 9;
+constexpr qreal kPrintMarginMm = 15;
 
 const QString kSettingsSection = QStringLiteral("statement");
 const QString kIssuerKey = QStringLiteral("issuer");
@@ -50,8 +54,32 @@ ranvelo::CivilDate FromQDate(const QDate& d) {
   return {d.year(), d.month(), d.day()};
 }
 
-QString FromUtf8(const std::string& text) {
+QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The statement's lines as blocks of `document`, a line's leading blanks made its block's
+// left margin on `device`: a working line too long for the page wraps under its own start,
+// not at the page's edge.
+void FillIndented(QTextDocument& document, const QString& text, QPaintDevice& device) {
+  QTextCursor cursor(&document);
+  // The document is laid out at the device's resolution: its blanks are measured there.
+  const qreal blank =
+      QFontMetricsF(document.defaultFont(), &device).horizontalAdvance(QLatin1Char(' '));
+  bool first = true;
+  for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    qsizetype blanks = 0;
+    while (blanks < line.size() && line[blanks] == QLatin1Char(' ')) ++blanks;
+    QTextBlockFormat format;
+    format.setLeftMargin(blank * static_cast<qreal>(blanks));
+    if (first) {
+      cursor.setBlockFormat(format);
+      first = false;
+    } else {
+      cursor.insertBlock(format);
+    }
+    cursor.insertText(line.mid(blanks).toString());
+  }
 }
 
 // Keeps the view where the user scrolled it while its text changes.
@@ -110,6 +138,10 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   entries->setAccessibleName(QStringLiteral("計算の一覧（チェックを外すと計算書から除く）"));
   entries->setSelectionMode(QAbstractItemView::ExtendedSelection);
   entries->setUniformItemSizes(true);
+  // A long label (a will's shares, a change) ends in "…" with its whole text as a tooltip,
+  // rather than the list scrolling sideways.
+  entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  entries->setTextElideMode(Qt::ElideRight);
   newButton = new QPushButton(QStringLiteral("新しい計算書"));
   newButton->setObjectName(QStringLiteral("newButton"));
   removeButton = new QPushButton(QStringLiteral("選んだ計算を削除"));
@@ -176,7 +208,7 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
     connect(edit, &QLineEdit::textChanged, this, &StatementWindow::showHead);
   }
   connect(issuer, &QLineEdit::editingFinished, this, &StatementWindow::storeIssuer);
-  connect(withholding, &QCheckBox::toggled, this, &StatementWindow::rebuildText);
+  connect(withholding, &QCheckBox::toggled, this, &StatementWindow::withholdingChanged);
   connect(entries, &QListWidget::itemChanged, this, &StatementWindow::entryChecked);
   connect(newButton, &QPushButton::clicked, this, &StatementWindow::startNew);
   connect(removeButton, &QPushButton::clicked, this, &StatementWindow::removeSelected);
@@ -188,7 +220,8 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   StatementLog& log = context.statementLog();
   connect(&log, &StatementLog::added, this, &StatementWindow::addEntry);
   connect(&log, &StatementLog::rearranged, this, &StatementWindow::rebuild);
-  connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::rebuildText);
+  connect(&log, &StatementLog::removed, this, &StatementWindow::entriesRemoved);
+  connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::inclusionChanged);
   // Tab in reading order: the head, the list and its buttons, the text, the buttons below.
   QWidget* order[] = {referenceDate, today,        issuer,          addressee,   subject,
                       withholding,   entries,      newButton,       removeButton, view,
@@ -238,16 +271,170 @@ QString StatementWindow::entryLabel(std::size_t index) const {
                                e.calculation.inputText(), "（", e.time, "）"));
 }
 
+namespace {
+
+int LinesOf(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+}  // namespace
+
 void StatementWindow::rebuildText() {
   const KeepScrolled keep(view);
   const ranvelo::Statement& statement = m_context.statementLog().statement();
   const ranvelo::StatementOptions made = options();
-  const std::string head = ranvelo::Statement::HeadText(made);
-  m_headLines = static_cast<int>(std::count(head.begin(), head.end(), '\n'));
-  view->setPlainText(FromUtf8(statement.Text(made)));
-  m_listed = static_cast<std::size_t>(
-      std::count_if(statement.entries().begin(), statement.entries().end(),
-                    [](const ranvelo::StatementEntry& e) { return e.included; }));
+  // Statement::Text's text, each calculation's lines counted on the way.
+  std::string text = ranvelo::Statement::HeadText(made);
+  m_headLines = LinesOf(text);
+  m_entryLines.assign(statement.entries().size(), 0);
+  m_listed = 0;
+  for (std::size_t i = 0; i < statement.entries().size(); ++i) {
+    if (!statement.entries()[i].included) continue;
+    const std::string entry = statement.EntryText(i, ++m_listed, made);
+    m_entryLines[i] = LinesOf(entry);
+    text += entry;
+  }
+  if (m_listed == 0) text += ranvelo::Statement::EmptyText();
+  view->setPlainText(FromUtf8(text));
+}
+
+int StatementWindow::firstBlockOf(std::size_t index) const {
+  int block = m_headLines;
+  for (std::size_t i = 0; i < index; ++i) block += m_entryLines[i];
+  return block;
+}
+
+void StatementWindow::replaceBlocks(int first, int count, const QString& text) {
+  QTextDocument* document = view->document();
+  QTextCursor cursor(document->findBlockByNumber(first));
+  if (count > 0) {
+    // The text always ends with an empty block, so the block after the last replaced exists.
+    cursor.setPosition(document->findBlockByNumber(first + count).position(),
+                       QTextCursor::KeepAnchor);
+  }
+  cursor.insertText(text);
+}
+
+void StatementWindow::renumberFrom(std::size_t from, std::size_t number) {
+  const ranvelo::Statement& statement = m_context.statementLog().statement();
+  QTextDocument* document = view->document();
+  int block = firstBlockOf(from);
+  for (std::size_t i = from; i < statement.entries().size(); ++i) {
+    if (m_entryLines[i] > 0) {
+      // The calculation's first line is empty; its second begins with its number and ". ".
+      const QTextBlock line = document->findBlockByNumber(block + 1);
+      const int dot = static_cast<int>(line.text().indexOf(QLatin1Char('.')));
+      const QString wanted = QString::number(number++);
+      if (dot > 0 && line.text().left(dot) != wanted) {
+        QTextCursor cursor(line);
+        cursor.setPosition(line.position() + dot, QTextCursor::KeepAnchor);
+        cursor.insertText(wanted);
+      }
+    }
+    block += m_entryLines[i];
+  }
+}
+
+// One edit of the view for a whole change: the text box then marks the lines it touched once,
+// and lays out again only those it shows, rather than each line as it is edited.
+class OneEdit {
+public:
+  explicit OneEdit(QPlainTextEdit* view) : m_cursor(view->document()) { m_cursor.beginEditBlock(); }
+  ~OneEdit() { m_cursor.endEditBlock(); }
+  OneEdit(const OneEdit&) = delete;
+  OneEdit& operator=(const OneEdit&) = delete;
+
+private:
+  QTextCursor m_cursor;
+};
+
+void StatementWindow::inclusionChanged(std::size_t index) {
+  const ranvelo::Statement& statement = m_context.statementLog().statement();
+  const bool included = statement.entries().at(index).included;
+  const std::size_t now = m_listed + (included ? 1 : 0) - (included ? 0 : 1);
+  if (m_listed == 0 || now == 0) {
+    rebuildText();  // the note that there is none comes or goes
+    return;
+  }
+  const KeepScrolled keep(view);
+  const OneEdit edit(view);
+  std::size_t before = 0;  // calculations taken in before this one
+  for (std::size_t i = 0; i < index; ++i) before += m_entryLines[i] > 0 ? 1 : 0;
+  const int first = firstBlockOf(index);
+  if (included) {
+    const std::string entry = statement.EntryText(index, before + 1, options());
+    replaceBlocks(first, 0, FromUtf8(entry));
+    m_entryLines[index] = LinesOf(entry);
+  } else {
+    replaceBlocks(first, m_entryLines[index], QString());
+    m_entryLines[index] = 0;
+  }
+  m_listed = now;
+  renumberFrom(index + 1, before + (included ? 2 : 1));
+}
+
+void StatementWindow::entriesRemoved(const std::vector<std::size_t>& indexes) {
+  // `indexes` run from the last to the first: each removal leaves the earlier ones in place.
+  const KeepScrolled keep(view);
+  std::optional<OneEdit> edit(view);
+  m_rebuilding = true;
+  for (const std::size_t index : indexes) {
+    delete entries->takeItem(static_cast<int>(index));
+    if (m_entryLines[index] > 0) {
+      replaceBlocks(firstBlockOf(index), m_entryLines[index], QString());
+      --m_listed;
+    }
+    m_entryLines.erase(m_entryLines.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+  m_rebuilding = false;
+  if (m_listed == 0) {
+    edit.reset();
+    rebuildText();
+    return;
+  }
+  renumberFrom(indexes.back(), 1 + static_cast<std::size_t>(std::count_if(
+                                       m_entryLines.begin(),
+                                       m_entryLines.begin() +
+                                           static_cast<std::ptrdiff_t>(indexes.back()),
+                                       [](int lines) { return lines > 0; })));
+}
+
+void StatementWindow::withholdingChanged() {
+  // Only attorneys' fees say what is withheld: only their calculations change.
+  const ranvelo::Statement& statement = m_context.statementLog().statement();
+  const ranvelo::StatementOptions made = options();
+  const KeepScrolled keep(view);
+  const OneEdit edit(view);
+  int block = m_headLines;
+  std::size_t number = 0;
+  for (std::size_t i = 0; i < statement.entries().size(); ++i) {
+    if (m_entryLines[i] == 0) continue;
+    ++number;
+    const int first = block;
+    block += m_entryLines[i];
+    if (!statement.entries()[i].calculation.calculator().withheld) continue;
+    const std::string entry = statement.EntryText(i, number, made);
+    ranvelo::StatementOptions shown = made;
+    shown.withholding = !made.withholding;
+    const std::string was = statement.EntryText(i, number, shown);
+    if (LinesOf(was) == m_entryLines[i] && LinesOf(entry) == m_entryLines[i]) {
+      // Line for line: only the values' lines differ, and only they are replaced.
+      std::size_t a = 0, b = 0;
+      for (int line = 0; line < m_entryLines[i]; ++line) {
+        const std::size_t a_end = was.find('\n', a), b_end = entry.find('\n', b);
+        if (std::string_view(was).substr(a, a_end - a) !=
+            std::string_view(entry).substr(b, b_end - b)) {
+          replaceBlocks(first + line, 1, FromUtf8(std::string_view(entry).substr(b, b_end + 1 - b)));
+        }
+        a = a_end + 1;
+        b = b_end + 1;
+      }
+      continue;
+    }
+    replaceBlocks(first, m_entryLines[i], FromUtf8(entry));
+    block += LinesOf(entry) - m_entryLines[i];
+    m_entryLines[i] = LinesOf(entry);
+  }
 }
 
 void StatementWindow::rebuild() {
@@ -258,6 +445,7 @@ void StatementWindow::rebuild() {
   for (std::size_t i = 0; i < statement.entries().size(); ++i) {
     auto* item = new QListWidgetItem(entryLabel(i), entries);
     item->setCheckState(statement.entries()[i].included ? Qt::Checked : Qt::Unchecked);
+    item->setToolTip(item->text());  // the whole label, where the list's width cuts it
   }
   m_rebuilding = false;
 }
@@ -282,11 +470,14 @@ void StatementWindow::addEntry(std::size_t index) {
   m_rebuilding = true;
   auto* item = new QListWidgetItem(entryLabel(index), entries);
   item->setCheckState(Qt::Checked);
+  item->setToolTip(item->text());
   m_rebuilding = false;
   QTextCursor cursor(view->document());
   cursor.movePosition(QTextCursor::End);
-  cursor.insertText(
-      FromUtf8(m_context.statementLog().statement().EntryText(index, ++m_listed, options())));
+  const std::string entry =
+      m_context.statementLog().statement().EntryText(index, ++m_listed, options());
+  cursor.insertText(FromUtf8(entry));
+  m_entryLines.push_back(LinesOf(entry));
 }
 
 void StatementWindow::entryChecked(QListWidgetItem* item) {
@@ -344,12 +535,15 @@ void StatementWindow::storeIssuer() {
 void StatementWindow::print() {
   QPrinter& printer = m_context.printer();
   printer.setPageSize(QPageSize(QPageSize::A4));
+  // Margins every printer can print: many cannot print within 4 mm of the paper's edge.
+  printer.setPageMargins(QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                         QPageLayout::Millimeter);
   printer.setDocName(QStringLiteral("計算書"));
   if (!m_context.dialogs().printerSetup(printer, this)) return;
   // Printed as a text document: selectable, searchable, sized in points, page numbers.
   QTextDocument document;
   document.setDefaultFont(FixedJapanesePrintFont(kPrintPoints));
-  document.setPlainText(text());
+  FillIndented(document, text(), printer);
   PrintPages(printer, [&document](QPagedPaintDevice& device, QPainter& painter) {
     PaintDocumentPages(document, device, painter);
   });

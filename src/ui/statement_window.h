@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "ui/IniGT.h"
 
@@ -68,7 +69,7 @@ protected:
 private:
   // What the statement is made with: today, the issuer, addressee, subject, withholding.
   ranvelo::StatementOptions options() const;
-  // The whole text made again (withholding, a calculation left out or taken in).
+  // The whole text made again (a new statement, the first calculation).
   void rebuildText();
   // The text and the list made again.
   void rebuild();
@@ -76,6 +77,17 @@ private:
   void addEntry(std::size_t index);
   QString entryLabel(std::size_t index) const;
   void entryChecked(QListWidgetItem* item);
+  // What changes only some calculations' lines changes only those: each costs the lines it
+  // touches, and the numbers of the calculations after it, never the whole text again.
+  void inclusionChanged(std::size_t index);
+  void entriesRemoved(const std::vector<std::size_t>& indexes);
+  void withholdingChanged();
+  // Replaces `count` blocks of the view from block `first` with `text` (whole lines).
+  void replaceBlocks(int first, int count, const QString& text);
+  // Numbers the calculations taken in from `from` on again, the first of them `number`.
+  void renumberFrom(std::size_t from, std::size_t number);
+  // The view's first block of calculation `index`, and the number it has among those taken in.
+  int firstBlockOf(std::size_t index) const;
   void showReferenceDate();
   void chooseDate();
   void storeIssuer();
@@ -84,5 +96,7 @@ private:
   TIniGT m_settings;
   int m_headLines = 0;       // lines of the view that hold the head
   std::size_t m_listed = 0;  // calculations numbered in the view
+  // The view's lines of each calculation, in the statement's order: 0 for one left out.
+  std::vector<int> m_entryLines;
   bool m_rebuilding = false;
 };

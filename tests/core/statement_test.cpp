@@ -155,6 +155,17 @@ TEST_F(StatementTest, ADateBeforeTheEarliestKnownTableIsSaidBesideIt) {
   EXPECT_EQ(text.find("※基準日（2004年1月1日）"), std::string::npos) << text;
 }
 
+TEST_F(StatementTest, AChangesCsvRowHoldsBothAmounts) {
+  Statement s;
+  CalculationRequest change{CalculatorId::kClaimChange, Money::Yen(2'400'000), {2026, 12, 16}};
+  change.earlier = Money::Yen(1'200'000);
+  s.Add({"10:00:00", Calculation(change)});
+  const std::string csv = s.Csv(m_options);
+  EXPECT_NE(csv.find(",訴えの変更・同じ目的の反訴（差額）,1200000 → 2400000,2026-12-16,"),
+            std::string::npos)
+      << csv;
+}
+
 TEST_F(StatementTest, AWillPerHeirIsRecordedWithItsSharesWhatWasAskedAndEveryPart) {
   const std::vector<Money> shares = {Money::Yen(45'000'000), Money::Yen(45'000'000)};
   Statement s;

@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <cmath>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "calculation/calculation.h"
 #include "context_menu.h"
 #include "file_size_limit.h"
 #include "form_harness.h"
@@ -118,6 +121,11 @@ private slots:
     for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
       const double height = m.captured(4).toDouble() - m.captured(2).toDouble();
       QVERIFY2(height > 7 && height < 12, qPrintable(QString::number(height)));
+      // Inside margins every printer can print (15 mm: 42.5 points), on A4 (595 × 842).
+      const double left = m.captured(1).toDouble(), right = m.captured(3).toDouble();
+      QVERIFY2(left > 42 && right < 595 - 42, qPrintable(m.captured(0)));
+      QVERIFY2(m.captured(2).toDouble() > 42 && m.captured(4).toDouble() < 842 - 42,
+               qPrintable(m.captured(0)));
       ++words;
     }
     QVERIFY(words > 500);
@@ -129,6 +137,37 @@ private slots:
     QVERIFY(text.contains(QStringLiteral("20. 弁護士費用（訴訟事件）")));
     // Each line is printed once: none drawn in part at the foot of one page and again on the next.
     QCOMPARE(text.count(QStringLiteral("計算：")), f.statementWindow()->text().count(QStringLiteral("計算：")));
+  }
+
+  // A working line too long for the page wraps under its own start, not at the page's edge.
+  void aWrappedWorkingLineKeepsItsIndentInPrint() {
+    TForm1& f = m_harness->show();
+    std::vector<ranvelo::Money> shares;
+    for (int i = 1; i <= 30; ++i) shares.push_back(ranvelo::Money::Yen(1'000'000 * i));
+    ranvelo::StatementEntry will{
+        std::string(), ranvelo::Calculation(ranvelo::WillCalculationRequest(
+                           shares, {}, m_harness->context->referenceDate().current()))};
+    m_harness->context->statementLog().record(std::move(will));
+    QTest::mouseClick(f.statementWindow()->printButton, Qt::LeftButton);
+    // Every line of the working is indented six blanks (9-point type: 27 points) from the
+    // margin; the long line of the heirs' fees wraps over several lines, each as far in.
+    const QString boxes = PdfText({QStringLiteral("-bbox")});
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    QMap<double, double> lineStarts;  // a line's top → its first word's left edge
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+      const double top = std::round(m.captured(2).toDouble());
+      if (!lineStarts.contains(top) || m.captured(1).toDouble() < lineStarts[top]) {
+        lineStarts[top] = m.captured(1).toDouble();
+      }
+    }
+    int indented = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+      if (!m.captured(3).contains(QStringLiteral("人目"))) continue;
+      const double start = lineStarts[std::round(m.captured(2).toDouble())];
+      QVERIFY2(start > 42.5 + 25, qPrintable(QString::number(start) + " " + m.captured(3)));
+      ++indented;
+    }
+    QVERIFY2(indented >= 30, qPrintable(QString::number(indented)));
   }
 
   void aFailedPrintToAFileKeepsTheOldFileAndSaysSo() {
@@ -243,6 +282,58 @@ private slots:
     QCOMPARE(s->entries->count(), 0);
     QVERIFY(s->text().contains(QStringLiteral("まだ計算がありません")));
     QVERIFY(!s->text().contains(QStringLiteral("乙山")));
+  }
+
+  // The view changes only the lines a change touches: after every kind of change its text is
+  // the statement's, numbers and all.
+  void theViewAlwaysShowsTheStatementAsItStands() {
+    TForm1& f = m_harness->show();
+    StatementWindow* s = f.statementWindow();
+    s->present();
+    const auto same = [&](const char* after) {
+      QCOMPARE(s->view->toPlainText(), s->text());
+      Q_UNUSED(after);
+    };
+    same("nothing yet");
+    // Stamps, attorneys' fees (which withholding changes) and a will, in turns.
+    for (int i = 1; i <= 9; ++i) {
+      f.NValEdit7->setValue(100000 * i);
+      f.NValEdit16->setValue(1000000 * i);
+      if (i % 3 == 0) f.BitBtn1Click();
+      if (i % 3 == 1) f.BitBtn2Click();
+      if (i % 3 == 2) f.BitBtn7Click();
+    }
+    same("nine calculations");
+    const auto check = [&](int row, Qt::CheckState state) {
+      s->entries->item(row)->setCheckState(state);
+      QCOMPARE(s->view->toPlainText(), s->text());
+    };
+    check(0, Qt::Unchecked);  // the first: every later one renumbered
+    check(4, Qt::Unchecked);
+    check(8, Qt::Unchecked);  // the last
+    QTest::mouseClick(s->withholding, Qt::LeftButton);
+    same("withholding shown");
+    check(4, Qt::Checked);
+    check(0, Qt::Checked);
+    for (int row = 0; row < 9; ++row) check(row, Qt::Unchecked);  // none: the note that there is none
+    QVERIFY(s->view->toPlainText().contains(QStringLiteral("まだ計算がありません")));
+    check(3, Qt::Checked);
+    check(7, Qt::Checked);
+    QTest::mouseClick(s->withholding, Qt::LeftButton);
+    same("withholding hidden");
+    // Removing a taken-in one, a left-out one, and several at once.
+    s->entries->setCurrentRow(3);
+    QTest::keyClick(s->entries, Qt::Key_Delete);
+    QCOMPARE(s->view->toPlainText(), s->text());
+    s->entries->clearSelection();
+    s->entries->item(0)->setSelected(true);
+    s->entries->item(2)->setSelected(true);
+    s->entries->item(6)->setSelected(true);
+    QTest::mouseClick(s->removeButton, Qt::LeftButton);
+    QCOMPARE(s->entries->count(), 5);
+    QCOMPARE(s->view->toPlainText(), s->text());
+    f.BitBtn2Click();  // and one more at the end
+    QCOMPARE(s->view->toPlainText(), s->text());
   }
 
   void theIssuerIsKeptInTheSettings() {
