@@ -209,6 +209,23 @@ bool IsMojibakeCharacter(char32_t c) {
   return c == U'縲' || c == U'縺' || c == U'繧' || c == U'繝' || c == U'荳';
 }
 
+// The signs of measure and arithmetic of Latin-1 and Greek that Japanese office text writes
+// beside numbers and units (JIS X 0208 has them all but µ, which stands for μ).
+bool IsMeasureSymbol(char32_t c) {
+  return c == U'±' || c == U'°' || c == U'×' || c == U'÷' || c == U'µ' || c == U'²' ||
+         c == U'³' || c == U'·' || c == U'§' || c == U'¶' || c == U'¼' || c == U'½' ||
+         c == U'¾' || (c >= 0x391 && c <= 0x3C9);
+}
+
+bool IsAsciiAlnum(char c) {
+  return IsAsciiLetter(c) || (c >= '0' && c <= '9');
+}
+
+// Whether the character of `n` bytes at `i` has an ASCII letter or digit right before or after.
+bool TouchesAsciiAlnum(std::string_view s, std::size_t i, std::size_t n) {
+  return (i > 0 && IsAsciiAlnum(s[i - 1])) || (i + n < s.size() && IsAsciiAlnum(s[i + n]));
+}
+
 // How much a reading looks like Japanese text, from -1 to +1: the sum of each non-ASCII
 // character's weight (kScore) over their number.
 struct Score {
@@ -257,6 +274,10 @@ double Utf8Plausibility(std::string_view s) {
       const bool besideLetter =
           (i > 0 && IsAsciiLetter(s[i - 1])) || (i + n < s.size() && IsAsciiLetter(s[i + n]));
       score.add(besideLetter ? Score::kCommon : Score::kRare);
+    } else if (IsMeasureSymbol(c) && TouchesAsciiAlnum(s, i, n)) {
+      // ±5%, 30°, °C, μg, 2×A4: a sign of measure against a digit or letter. A pair of
+      // half-width katakana, what code page 932 reads these bytes as, seldom stands so.
+      score.add(Score::kCommon);
     } else if ((c >= 0x391 && c <= 0x3C9) || (c >= 0x401 && c <= 0x451) ||
                (c >= 0x2010 && c <= 0x266F)) {
       score.add(Score::kNeutral);

@@ -145,6 +145,33 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(param.param.name);
     });
 
+// Short notes of signs of measure beside numbers and units: saved as UTF-8 (as Notepad writes
+// them), each is also valid code page 932 (half-width katakana), and must open as UTF-8; saved
+// in code page 932 they open as they were.
+TEST(NotesDetectionTest, ShortNotesOfSignsOfMeasureOpenAsWritten) {
+  const char* const notes[] = {
+      "±5%",      "30°",       "μg",        "°C",         "2×A4",       "10±2",
+      "5×3",      "1½",        "m²",        "x³",         "3÷4",        "§3",
+      "±0",       "45°C",      "500μg",     "A4×2",       "100×200",    "0.5µm",
+      "§12 ¶3",   "½in",       "ΔT=5K",     "π×r²",       "±10%以内",   "気温30°",
+      "α版v2",    "β1",        "約±3",      "3×5判",      "50×50mm",    "±",
+  };
+  std::string misread;
+  for (const char* note : notes) {
+    const DecodedNotes utf8 = DecodeNotes(note);
+    if (utf8.encoding != NotesEncoding::kUtf8 || utf8.text != note) {
+      misread += std::string("UTF-8 ") + note + " as " + utf8.text + "\n";
+    }
+    if (const auto cp932 = EncodeNotesCp932(note)) {
+      const DecodedNotes back = DecodeNotes(*cp932);
+      if (back.text != note) misread += std::string("cp932 ") + note + " as " + back.text + "\n";
+    }
+  }
+  // The sign alone, with nothing beside it, is two bytes that are half-width katakana as well:
+  // the program's own format wins the tie.
+  EXPECT_EQ(misread, "UTF-8 ± as ﾂｱ\n");
+}
+
 // Every pair of half-width katakana, and every level-2 kanji followed by a kana, that happens to
 // be valid UTF-8 as well: how many are still read as code page 932. Longer texts are almost
 // never valid UTF-8 (see the page above), so these are the cases that decide.
