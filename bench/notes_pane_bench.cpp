@@ -3,19 +3,23 @@
 // One file per process, so that the peak belongs to that file alone:
 //
 //   notes_pane_bench FILE      prints: bytes lines longest open_ms key_ms save_ms base_kib
-//   opened_kib peak_kib notes_pane_bench --make SHAPE BYTES FILE   writes a test file (shapes
-//   below)
+//   opened_kib peak_kib (key_ms: the slowest of three keystrokes at the end)
+//   notes_pane_bench --paste FILE   the same, FILE's text pasted into the empty pane instead
+//   notes_pane_bench --make SHAPE BYTES FILE   writes a test file (shapes below)
 //
 // bench/notes_pane.sh runs it over files of growing size, line count and line length.
 
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QStringDecoder>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -102,9 +106,15 @@ int main(int argc, char** argv) {
     MakeFile(argv[2], std::atol(argv[3]), argv[4]);
     return 0;
   }
-  if (argc != 2) {
-    std::fputs("usage: notes_pane_bench FILE | --make SHAPE BYTES FILE\n", stderr);
+  if (argc != 2 && !(argc == 3 && std::strcmp(argv[1], "--paste") == 0)) {
+    std::fputs("usage: notes_pane_bench [--paste] FILE | --make SHAPE BYTES FILE\n", stderr);
     return 2;
+  }
+  const bool paste = argc == 3 && std::strcmp(argv[1], "--paste") == 0;
+  if (paste) {
+    // Pasted into the empty pane instead of opened: FILE's text, read as code page 932.
+    argv[1] = argv[2];
+    argc = 2;
   }
   RanveloApplication app(argc, argv);
   BenchDialogs dialogs;
@@ -123,9 +133,20 @@ int main(int argc, char** argv) {
   dialogs.openPath = QString::fromLocal8Bit(argv[1]);
   dialogs.savePath = dialogs.openPath + QStringLiteral(".saved");
   QElapsedTimer timer;
+  if (paste) {
+    QFile file(dialogs.openPath);
+    if (!file.open(QIODevice::ReadOnly)) return 1;
+    QStringDecoder cp932("Shift_JIS");
+    QApplication::clipboard()->setText(cp932(file.readAll()));
+    app.processEvents();
+  }
   timer.start();
   try {
-    form.BitBtn13Click();
+    if (paste) {
+      QTest::keyClick(form.memo1, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      form.BitBtn13Click();
+    }
   } catch (const std::exception& e) {
     dialogs.error(&form, QString(), QString::fromUtf8(e.what()));  // a refused file
   }
@@ -134,15 +155,19 @@ int main(int argc, char** argv) {
   const double openMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   const long opened = CurrentKib();
 
-  // A keystroke at the very end, painted.
+  // Three keystrokes at the very end, each painted: the slowest counts. A file a few bytes
+  // below the size limit meets it on one of them, which is refused.
   QTest::keyClick(form.memo1, Qt::Key_End, Qt::ControlModifier);
   form.memo1->viewport()->repaint();
   app.processEvents();
-  timer.restart();
-  QTest::keyClick(form.memo1, Qt::Key_A);
-  form.memo1->viewport()->repaint();
-  app.processEvents();
-  const double keyMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  double keyMs = 0;
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_C}) {
+    timer.restart();
+    QTest::keyClick(form.memo1, key);
+    form.memo1->viewport()->repaint();
+    app.processEvents();
+    keyMs = std::max(keyMs, static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
 
   timer.restart();
   form.BitBtn14Click();

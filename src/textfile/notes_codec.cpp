@@ -121,7 +121,13 @@ bool ReadsBackAs(std::string_view back, std::string_view text) {
       continue;
     }
     if (static_cast<unsigned char>(text[j]) >= 0x80) {
-      // A whole character at once: the forms share their first bytes with others.
+      // A whole character at once: the forms share their first bytes with others. Nearly
+      // every character reads back as itself, which one comparison tells.
+      const std::size_t n = Utf8SequenceLength(text, j);
+      if (n > 0 && back.compare(i, n, text.substr(j, n)) == 0) {
+        i += n, j += n;
+        continue;
+      }
       const auto form =
           std::find_if(std::begin(kJisForms), std::end(kJisForms), [&](const auto& f) {
             return text.compare(j, f.first.size(), f.first) == 0 &&

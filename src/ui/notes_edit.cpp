@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "textfile/notes_codec.h"
 
@@ -52,8 +53,10 @@ std::uint64_t NotesEdit::fileBytesAtMost() const {
 }
 
 void NotesEdit::countChange(int position, int removed, int added) {
-  // What a change removes is not subtracted: the size is then a bound, no longer exact.
-  if (removed > 0 || added > 0) m_fileBytesExact = false;
+  // What a change removes is not subtracted: the size is then a bound, no longer exact. What
+  // it adds is counted exactly.
+  if (removed > 0) m_fileBytesExact = false;
+  const std::optional<Measured> expected = std::exchange(m_expected, std::nullopt);
   if (!m_fileBytes || added <= 0) return;
   QTextCursor cursor(document());
   cursor.setPosition(position);
@@ -61,6 +64,11 @@ void NotesEdit::countChange(int position, int removed, int added) {
                      QTextCursor::KeepAnchor);
   QString text = cursor.selectedText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  if (expected && expected->savesAsCp932 == m_savesAsCp932 && expected->text == text) {
+    // A paste already measured before it was let in: not encoded a second time.
+    *m_fileBytes += expected->bytes;
+    return;
+  }
   if (!m_savesAsCp932) {
     *m_fileBytes += Utf8Bytes(text);
   } else if (const auto bytes = Cp932Bytes(text)) {
@@ -76,7 +84,12 @@ QString NotesEdit::notesText() const {
   return text;
 }
 
-NotesEdit::Excess NotesEdit::excessOf(const QString& inserted) const {
+NotesEdit::Excess NotesEdit::excessOf(const QString& pasted) const {
+  // Line ends as the text box makes them: CR LF, a lone CR and U+2029 each one break.
+  QString inserted = pasted;
+  inserted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  inserted.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  inserted.replace(QChar(QChar::ParagraphSeparator), QLatin1Char('\n'));
   using ranvelo::NotesLimit;
   const QTextCursor cursor = textCursor();
   const int start = cursor.selectionStart();
@@ -114,6 +127,7 @@ NotesEdit::Excess NotesEdit::excessOf(const QString& inserted) const {
   const std::uint64_t now = fileBytesAtMost();
   const std::optional<std::uint64_t> added =
       m_savesAsCp932 ? Cp932Bytes(inserted) : std::optional(Utf8Bytes(inserted));
+  if (added) m_expected = Measured{inserted, *added, m_savesAsCp932};
   if (added && now + *added <= ranvelo::kMaxNotesBytes) return {};
   if (added && !m_fileBytesExact) {
     // Only a bound so far: measured once, then kept exact while nothing is added.

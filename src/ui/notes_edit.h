@@ -28,7 +28,7 @@ public:
     ranvelo::NotesLimit limit = ranvelo::NotesLimit::kNone;
     std::uint64_t reached = 0;
   };
-  Excess excessOf(const QString& inserted) const;
+  Excess excessOf(const QString& pasted) const;
 
 signals:
   // A paste or drop was refused whole for passing `excess.limit`.
@@ -50,6 +50,13 @@ private:
   std::uint64_t fileBytesAtMost() const;
   void countChange(int position, int removed, int added);
 
+  // What excessOf measured of the text it let in, for the change that inserts it.
+  struct Measured {
+    QString text;
+    std::uint64_t bytes;
+    bool savesAsCp932;
+  };
+  mutable std::optional<Measured> m_expected;
   mutable std::optional<std::uint64_t> m_fileBytes;
   mutable bool m_fileBytesExact = false;  // measured, and nothing added since
   mutable bool m_savesAsCp932 = true;
