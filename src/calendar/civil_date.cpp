@@ -35,8 +35,9 @@ std::string IsoDate(CivilDate date) {
 }
 
 std::string JapaneseDate(CivilDate date) {
-  return std::to_string(date.year) + "年" + std::to_string(date.month) + "月" +
-         std::to_string(date.day) + "日";
+  // A year of fewer than four digits reads as an era's year ("30年" as 平成30年): said as 西暦.
+  return (date.year < 1000 ? "西暦" : "") + std::to_string(date.year) + "年" +
+         std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
 }
 
 CivilDate DayBefore(CivilDate date) {

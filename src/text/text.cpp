@@ -141,4 +141,16 @@ std::string_view TrimBlank(std::string_view s) {
   return s;
 }
 
+std::optional<int> ParseCount(std::string_view text, int least, int most) {
+  const std::string_view digits = TrimBlank(text);
+  if (digits.empty() || digits.size() > 9) return std::nullopt;  // 9 digits cannot overflow
+  int value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < least || value > most) return std::nullopt;
+  return value;
+}
+
 }  // namespace ranvelo

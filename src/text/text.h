@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,10 +36,15 @@ constexpr bool IsYenSign(char32_t c) {
   return c == U'\\' || c == U'\u00A5' || c == U'\uFFE5';
 }
 
-// Space, tab, CR, LF and the ideographic space U+3000.
+// Space, tab, CR, LF, the no-break space U+00A0 and the ideographic space U+3000.
 bool IsBlank(char32_t c);
 // Text without blanks at either end.
 std::u32string_view TrimBlank(std::u32string_view s);
 std::string_view TrimBlank(std::string_view utf8);
+
+// A count as a person types it: ASCII digits alone, blanks around them allowed, from `least`
+// to `most`. Nothing for anything else: a sign, an exponent, a fraction, full-width digits,
+// a number beyond the range (never wrapped into it).
+std::optional<int> ParseCount(std::string_view text, int least, int most);
 
 }  // namespace ranvelo

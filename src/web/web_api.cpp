@@ -44,7 +44,7 @@ void AmountMembers(JsonWriter& json, Money x) {
 // Why a request cannot be answered: the field to change and what to tell the user.
 struct RequestFailure {
   std::string_view field;
-  std::string_view message;
+  std::string message;
 };
 
 const char* Failure(RequestFailure failure) {
@@ -64,18 +64,32 @@ struct Request {
 
 // How a case is filed, as the page names it ("", "old", "paper", "online"), and its
 // defendants; into the request, or why not.
-void ReadFiling(const char* filing, int parties, Request& request) {
+// Why a count typed or linked is refused: its range from the core's own limits.
+std::string CountMessage(std::string_view what, int least, int most) {
+  return Cat(what, "は", std::to_string(least), "から", std::to_string(most),
+             "までの整数（半角数字）で入力してください。");
+}
+
+// A count field's text: empty is `empty`; anything else must be a whole number in range.
+std::optional<int> ReadCount(const char* text, int empty, int least, int most) {
+  const std::string_view t = text ? text : "";
+  if (TrimBlank(t).empty()) return empty;
+  return ParseCount(t, least, most);
+}
+
+void ReadFiling(const char* filing, const char* parties, Request& request) {
   const std::optional<Filing> way = FilingNamed(filing ? filing : "");
   if (!way) {
     request.failure = RequestFailure{"filing", "申立ての方法が分かりません。"};
     return;
   }
   request.filing.filing = *way;
-  if (parties < 1 || parties > kMaxParties) {
-    request.failure = RequestFailure{"parties", "被告・相手方の数は1から1000までの整数で入力してください。"};
+  const std::optional<int> count = ReadCount(parties, 1, 1, kMaxParties);
+  if (!count) {
+    request.failure = RequestFailure{"parties", CountMessage("被告・相手方の数", 1, kMaxParties)};
     return;
   }
-  request.filing.parties = parties;
+  request.filing.parties = *count;
 }
 
 // The amount a request gives: one, or for a change's calculator "EARLIER → LATER"; or why it
@@ -130,13 +144,24 @@ Request Read(const char* kind, const char* as_of) {
   return request;
 }
 
+// The way of filing as the page says it beside the values: what they were computed for, and
+// that a new-law way of filing changes nothing before the law applies; "" when none was said.
+std::string FiledText(const FilingOptions& filed, CivilDate as_of) {
+  if (filed.filing == Filing::kUnstated) return {};
+  return Cat(TitleOf(filed.filing), "（被告・相手方 ", std::to_string(filed.parties), "人）",
+             filed.filing != Filing::kOldLaw && !NewLawTotals(filed, as_of)
+                 ? Cat("：基準日が新法の施行（", JapaneseDate(kNewCourtFeeLaw),
+                       "）より前のため、旧法の事件の額")
+                 : std::string());
+}
+
 const char* Calculate(const char* kind, const char* amount_text, const char* as_of,
-                      const char* filing, int parties) {
+                      const char* filing, const char* parties) {
   Request request = Read(kind, as_of);
   if (!request.failure) ReadFiling(filing, parties, request);
   if (request.failure) return Failure(*request.failure);
   const AskedAmount asked = ReadAmount(*request.calculator, amount_text);
-  if (asked.error) return Failure({"amount", DescribeInJapanese(*asked.error)});
+  if (asked.error) return Failure({"amount", std::string(DescribeInJapanese(*asked.error))});
   const Calculation calculation(CalculationOf(request, asked));
   const Calculator& calculator = calculation.calculator();
   const CalculatorWorkings& workings = calculation.workings();
@@ -147,6 +172,7 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   const FilingOptions& filed = calculation.request().filing;
   json.Member("filing", NameOf(filed.filing));
   json.Member("parties", std::to_string(filed.parties));
+  json.Member("filed", FiledText(filed, request.as_of));
   json.Member("title", calculator.title).Member("input", calculator.input_caption);
   json.Key("amount").BeginObject();
   if (asked.earlier) {
@@ -201,13 +227,13 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
 // The statement of one calculation, to print: the head with the addressee and subject, the
 // calculation with withholding where asked.
 const char* StatementOf(const char* kind, const char* amount_text, const char* as_of,
-                        const char* filing, int parties, const char* addressee,
+                        const char* filing, const char* parties, const char* addressee,
                         const char* subject, bool withholding) {
   Request request = Read(kind, as_of);
   if (!request.failure) ReadFiling(filing, parties, request);
   if (request.failure) return Failure(*request.failure);
   const AskedAmount asked = ReadAmount(*request.calculator, amount_text);
-  if (asked.error) return Failure({"amount", DescribeInJapanese(*asked.error)});
+  if (asked.error) return Failure({"amount", std::string(DescribeInJapanese(*asked.error))});
   Statement statement;
   statement.Add({TimeOfDayInJapan(), Calculation(CalculationOf(request, asked))});
   const StatementOptions options{TodayInJapan(), subject ? subject : "",
@@ -219,27 +245,33 @@ const char* StatementOf(const char* kind, const char* amount_text, const char* a
 
 // A will's notarial fee per heir: `shares` is each heir's text, one a line (an empty line is
 // no share); the options as the desktop dialog asks them.
-const char* Will(const char* shares_text, const WillOptions& options, const char* as_of) {
+const char* Will(const char* shares_text, WillOptions options, const char* hours,
+                 const char* sheets, const char* as_of) {
   Request request;
   ReadDate(as_of, request);
   if (request.failure) return Failure(*request.failure);
-  if (options.travel_hours < 0 || options.travel_hours > kMaxTravelHours) {
-    return Failure({"travel-hours", "日当の時間は0から24までの整数で入力してください。"});
+  const std::optional<int> travel_hours = ReadCount(hours, 0, 0, kMaxTravelHours);
+  if (!travel_hours) return Failure({"travel-hours", CountMessage("日当の時間", 0, kMaxTravelHours)});
+  const std::optional<int> copy_sheets = ReadCount(sheets, 0, 0, kMaxCopySheets);
+  if (!copy_sheets) {
+    return Failure({"copy-sheets", CountMessage("正本・謄本の枚数", 0, kMaxCopySheets)});
   }
-  if (options.copy_sheets < 0 || options.copy_sheets > kMaxCopySheets) {
-    return Failure({"copy-sheets", "正本・謄本の枚数は0から9999までの整数で入力してください。"});
-  }
+  options.travel_hours = *travel_hours;
+  options.copy_sheets = *copy_sheets;
   std::vector<Money> shares;
   std::string_view rest = shares_text ? shares_text : "";
   for (std::size_t line = 0; !rest.empty() || line == 0; ++line) {
     const std::size_t end = rest.find('\n');
     const std::string_view text = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (line >= std::size_t(kMaxWillShares)) return Failure({"shares", "相続人・受遺者は100人まで入力できます。"});
+    if (line >= std::size_t(kMaxWillShares)) {
+      return Failure(
+          {"shares", Cat("相続人・受遺者は", std::to_string(kMaxWillShares), "人まで入力できます。")});
+    }
     if (TrimBlank(text).empty()) continue;
     const ParsedAmount parsed = ParseAmount(text);
     const std::string field = Cat("share-", std::to_string(line + 1));  // as the page names it
-    if (!parsed.amount) return Failure({field, DescribeInJapanese(parsed.error)});
+    if (!parsed.amount) return Failure({field, std::string(DescribeInJapanese(parsed.error))});
     if (*parsed.amount < Money()) return Failure({field, "取り分は0以上の金額で入力してください。"});
     shares.push_back(*parsed.amount);  // a share of 0 is counted as none, and said to be
   }
@@ -273,8 +305,8 @@ const char* Will(const char* shares_text, const WillOptions& options, const char
 constexpr int64_t kMaxTableRows = 10'000;
 
 const char* Table(const char* kind, const char* from_text, const char* to_text,
-                  const char* step_text, const char* as_of, const char* filing, int parties,
-                  bool csv) {
+                  const char* step_text, const char* as_of, const char* filing,
+                  const char* parties, bool csv) {
   Request request = Read(kind, as_of);
   if (!request.failure) ReadFiling(filing, parties, request);
   if (request.failure) return Failure(*request.failure);
@@ -283,14 +315,15 @@ const char* Table(const char* kind, const char* from_text, const char* to_text,
   Money bounds[3];
   for (std::size_t i = 0; i < 3; ++i) {
     const ParsedAmount parsed = ParseAmount(fields[i].second ? fields[i].second : "");
-    if (!parsed.amount) return Failure({fields[i].first, DescribeInJapanese(parsed.error)});
+    if (!parsed.amount) return Failure({fields[i].first, std::string(DescribeInJapanese(parsed.error))});
     bounds[i] = *parsed.amount;
   }
   const auto [from, to, step] = bounds;
   if (step <= Money()) return Failure({"step", "刻みは0より大きい金額にしてください。"});
   if (to < from) return Failure({"to", "終わりの金額は始めの金額以上にしてください。"});
   if ((to - from).raw() / step.raw() + 1 > kMaxTableRows) {
-    return Failure({"step", "行数が多すぎます。10,000行までになるよう刻みを大きくしてください。"});
+    return Failure({"step", Cat("行数が多すぎます。", Grouped(Money::Yen(kMaxTableRows)),
+                                "行までになるよう刻みを大きくしてください。")});
   }
   const Calculator& calculator = *request.calculator;
   // The same columns as ranvelo-calc --tax writes: the amount, each value and, for taxed fees,
@@ -305,7 +338,10 @@ const char* Table(const char* kind, const char* from_text, const char* to_text,
   for (Money amount = from; amount <= to; amount = amount + step)
     rows.Row(calculator, amount, text);
   JsonWriter json;
-  json.BeginObject().Key("ok").Bool(true).Member("text", text).EndObject();
+  json.BeginObject().Key("ok").Bool(true).Member("text", text);
+  json.Member("asOfText", JapaneseDate(request.as_of));
+  json.Member("filed", stamp ? FiledText(request.filing, request.as_of) : std::string());
+  json.EndObject();
   return Give(json.text());
 }
 
@@ -342,6 +378,14 @@ const char* ranvelo_calculators() {
   return Give(json.text());
 }
 
+// What the core takes at most, where the page needs to know it beforehand: {"heirs"}.
+const char* ranvelo_limits() {
+  using namespace ranvelo;
+  JsonWriter json;
+  json.BeginObject().Member("heirs", std::to_string(kMaxWillShares)).EndObject();
+  return Give(json.text());
+}
+
 // Today in Japan, YYYY-MM-DD: the reference date when none is chosen.
 const char* ranvelo_today() {
   return ranvelo::Give(ranvelo::IsoDate(ranvelo::TodayInJapan()));
@@ -352,13 +396,13 @@ const char* ranvelo_today() {
 // "values": [{"caption", "confirmed", "plain", "yen", "shown", "working", "tax"?}]} or
 // {"ok": false, "field", "message"}.
 const char* ranvelo_calculate(const char* kind, const char* amount, const char* as_of,
-                              const char* filing, int parties) {
+                              const char* filing, const char* parties) {
   return ranvelo::Guarded([&] { return ranvelo::Calculate(kind, amount, as_of, filing, parties); });
 }
 
 // The statement of one calculation to print: {"ok": true, "text"}, or a failure as above.
 const char* ranvelo_statement(const char* kind, const char* amount, const char* as_of,
-                              const char* filing, int parties, const char* addressee,
+                              const char* filing, const char* parties, const char* addressee,
                               const char* subject, int withholding) {
   return ranvelo::Guarded([&] {
     return ranvelo::StatementOf(kind, amount, as_of, filing, parties, addressee, subject,
@@ -371,16 +415,16 @@ const char* ranvelo_statement(const char* kind, const char* amount, const char* 
 // "working"} (the last part the total), or {"ok": false, "field": "share-N" | "shares" |
 // "travel-hours" | "copy-sheets" | "as-of", "message"}.
 const char* ranvelo_will(const char* shares, int grave_keeper, int revocation, int travels,
-                         int travel_hours, int copy_sheets, const char* as_of) {
-  const ranvelo::WillOptions options{grave_keeper != 0, revocation != 0, travels != 0,
-                                     travel_hours, copy_sheets};
-  return ranvelo::Guarded([&] { return ranvelo::Will(shares, options, as_of); });
+                         const char* travel_hours, const char* copy_sheets, const char* as_of) {
+  const ranvelo::WillOptions options{grave_keeper != 0, revocation != 0, travels != 0, 0, 0};
+  return ranvelo::Guarded(
+      [&] { return ranvelo::Will(shares, options, travel_hours, copy_sheets, as_of); });
 }
 
 // A table from `from` to `to` by `step`: {"ok": true, "text"} with tab-separated grouped
 // numbers for the page, or (csv) the CSV file to save; a failure as ranvelo_calculate's.
 const char* ranvelo_table(const char* kind, const char* from, const char* to, const char* step,
-                          const char* as_of, const char* filing, int parties, int csv) {
+                          const char* as_of, const char* filing, const char* parties, int csv) {
   return ranvelo::Guarded(
       [&] { return ranvelo::Table(kind, from, to, step, as_of, filing, parties, csv != 0); });
 }

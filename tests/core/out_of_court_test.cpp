@@ -206,6 +206,8 @@ TEST(CivilDateTest, ReadsOnlyRealDays) {
   }
   EXPECT_EQ(IsoDate(CivilDate{2025, 9, 30}), "2025-09-30");
   EXPECT_EQ(JapaneseDate(CivilDate{2025, 10, 1}), "2025年10月1日");
+  EXPECT_EQ(JapaneseDate(CivilDate{30, 1, 1}), "西暦30年1月1日");  // not 平成30年
+  EXPECT_EQ(JapaneseDate(CivilDate{1000, 1, 1}), "1000年1月1日");
   const CivilDate today = TodayInJapan();
   EXPECT_GE(today, (CivilDate{2026, 1, 1}));
 }

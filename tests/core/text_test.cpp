@@ -40,3 +40,20 @@ TEST(TextTest, BlanksAreTrimmedAtBothEndsOnly) {
 
 }  // namespace
 }  // namespace ranvelo
+
+namespace ranvelo {
+namespace {
+
+TEST(TextTest, ACountIsWholeAndInItsRangeNeverWrapped) {
+  const std::pair<std::string_view, std::optional<int>> cases[] = {
+      {"3", 3},           {" 3 ", 3},          {"0001", 1},          {"1000", 1000},
+      {"1001", {}},       {"0", {}},           {"", {}},             {"e", {}},
+      {"1e", {}},         {"1e3", {}},         {"--2", {}},          {"-2", {}},
+      {"+2", {}},         {"2.0", {}},         {"３", {}},           {"abc", {}},
+      {"4294967298", {}}, {"1e400", {}},       {"2147483648", {}},   {"99999999999", {}},
+  };
+  for (const auto& [text, count] : cases) EXPECT_EQ(ParseCount(text, 1, 1000), count) << text;
+}
+
+}  // namespace
+}  // namespace ranvelo

@@ -144,10 +144,15 @@ describe('the page', () => {
     let compared = 0;
     await open();
     for (const kind of kinds) {
+      // A change is written earlier → later (the page's hint says so): each amount as the
+      // change from nothing to it.
+      await page.selectOption('#kind', kind);
+      const change = (await page.textContent('#amount-hint')).includes('→');
+      const asked = change ? amounts.map((a) => `0 → ${a}`) : amounts;
       for (const date of dates) {
-        const expected = calc(['--no-header', '--tax', '--explain', '--as-of', date, kind, ...amounts])
+        const expected = calc(['--no-header', '--tax', '--explain', '--as-of', date, kind, ...asked])
           .trimEnd().split('\n').map((line) => line.split('\t'));
-        for (const [row, amount] of amounts.entries()) {
+        for (const [row, amount] of asked.entries()) {
           // As a user does: the kind, the amount, the date, Enter.
           await page.selectOption('#kind', kind);
           await page.fill('#amount', amount);
@@ -299,6 +304,30 @@ describe('the page', () => {
     }
   });
 
+  it('prints a table\'s headings whole, breaking between words, never inside a figure', async () => {
+    await open('#kind=litigation&amount=1&as-of=2026-01-01');
+    await makeTable('1,000,000', '3,000,000', '1,000,000');
+    const { text } = await printThrough('print-table');
+    for (const figure of ['－３０％', '＋３０％']) {
+      assert.equal(text.split(figure).length - 1, 4, `${figure} whole in every heading:\n${text}`);
+    }
+  });
+
+  it('fits a screen 400 pixels wide, every value of an attorney\'s fee in view', async () => {
+    await page.setViewportSize({ width: 400, height: 800 });
+    try {
+      await open('#kind=litigation&amount=12345678&as-of=2026-12-16');
+      const widths = await page.evaluate(() => ({
+        page: document.documentElement.scrollWidth,
+        values: Math.max(...[...document.querySelectorAll('#result .value')].map((v) => v.getBoundingClientRect().right)),
+      }));
+      assert.ok(widths.page <= 400, `the page is ${widths.page} wide`);
+      assert.ok(widths.values <= 400, `a value reaches ${widths.values}`);
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 720 });
+    }
+  });
+
   it('keeps the quick table\'s headings and amounts in view, with the columns the user chose', async () => {
     await page.setViewportSize({ width: 1366, height: 768 });
     await open('#kind=bar-centre&amount=1&as-of=2025-10-01');
@@ -343,11 +372,15 @@ describe('the page', () => {
     await page.setViewportSize({ width: 1280, height: 720 });
     await makeTable('10,000', '300,000', '10,000');
     const all = await page.$$eval('.quick-head [role="columnheader"]', (hs) => hs.map((h) => h.textContent));
+    // Its headings' words printed, before and after the first column is taken out.
+    const times = (text, word) => text.split(word).length - 1;
+    const before = (await printThrough('print-table')).text;
     await page.click('.quick-choice summary');
     await page.locator('.quick-columns input').nth(0).uncheck();
     const { text } = await printThrough('print-table');
-    assert.ok(!text.includes(all[1].replaceAll(/\s/g, '').slice(0, 6)), `${all[1]} not printed`);
-    assert.ok(text.includes(all[2].replaceAll(/\s/g, '').slice(0, 4)), `${all[2]} printed`);
+    assert.match(all[1], /^東京弁護士会 申立手数料$/);
+    assert.equal(times(text, '申立手数料'), times(before, '申立手数料') - 1, `${all[1]} not printed`);
+    assert.equal(times(text, '期日手数料'), times(before, '期日手数料'), 'the others printed');
   });
 
   it('has no serious or critical accessibility violation', async () => {
@@ -446,6 +479,84 @@ describe('the page', () => {
       assert.match(await page.textContent('#as-of-error'), said, `${keys.join('')}: "${value}"`);
       assert.equal(await page.locator('#result .value').count(), 0, keys.join(''));
     }
+  });
+
+  // Counts and links that are not what they look like: said beside their field, nothing
+  // computed, nothing left on the page from before; never a count wrapped or taken as 1.
+  it('refuses a count or a link it cannot read, and leaves no old result standing', async () => {
+    const resultShown = () => page.locator('#result .value').count();
+    // Typed into the defendants' field.
+    for (const typed of ['e', '1e', '--2', '1e400', '4294967298', '３', '0', '1001', '1.5']) {
+      await open('#kind=stamp&amount=100000&as-of=2026-12-16&filing=paper');
+      assert.ok(await resultShown() > 0, typed);
+      await page.fill('#parties', typed);
+      await page.press('#amount', 'Enter');
+      assert.equal(await page.getAttribute('#parties', 'aria-invalid'), 'true', typed);
+      assert.match(await page.textContent('#parties-error'), /1から1000までの整数/, typed);
+      assert.equal(await resultShown(), 0, typed);
+    }
+    // Links.
+    for (const [hash, field, said] of [
+      ['#kind=stamp&amount=100000&parties=abc', 'parties', /1から1000までの整数/],
+      ['#kind=stamp&amount=100000&parties=%EF%BC%93', 'parties', /1から1000までの整数/],
+      ['#kind=stamp&amount=100000&parties=4294967298', 'parties', /1から1000までの整数/],
+      ['#kind=stamp&amount=100000&filing=papr', 'filing', /「papr」はこのページにありません/],
+      ['#amount=100000', 'amount', /計算の種類（kind）がありません/],
+      ['#kind=stamp', 'amount', /金額（amount）がありません/],
+    ]) {
+      await open('#kind=stamp&amount=5000000&as-of=2026-12-16');  // a result on the page first
+      await page.evaluate((h) => { location.hash = h; }, hash);
+      await page.waitForFunction(() => document.querySelector('#result .value') === null);
+      assert.match(await page.textContent(`#${field}-error`), said, hash);
+      assert.equal(await resultShown(), 0, hash);
+      assert.ok(await page.isHidden('#result-actions'), `${hash}: nothing to print`);
+    }
+    // A link's blanks around a count are no part of it.
+    await open('#kind=stamp&amount=100000&as-of=2026-12-16&filing=paper&parties=%203');
+    assert.match(await page.textContent('#result .summary'), /被告・相手方 3人/);
+    // A new-law way of filing before the law applies is said, not echoed in silence.
+    await open('#kind=stamp&amount=100000&as-of=2026-05-20&filing=paper');
+    assert.match(await page.textContent('#result .summary'), /新法・書面申立て（被告・相手方 1人）：基準日が新法の施行（2026年5月21日）より前のため、旧法の事件の額/);
+    // The will's counts.
+    for (const [id, typed] of [['travel-hours', '1e'], ['travel-hours', '--5'], ['copy-sheets', '4294967297'], ['copy-sheets', '1e']]) {
+      await open();
+      await fillWill({ asOf: '2026-12-16', shares: ['6,000,000'], options: ['travel'] });
+      assert.equal(await willTotal(), '43000');
+      await page.fill(`#${id}`, typed);
+      assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true', `${id} ${typed}`);
+      assert.equal(await willTotal(), null, `${id} ${typed}`);
+      assert.ok(await page.isDisabled('#print-will'));
+    }
+    // A will without a share shows no bill, and offers none to print.
+    await open();
+    assert.equal(await willTotal(), null);
+    assert.ok(await page.isDisabled('#print-will'));
+    // A quick table's field refused, or the core failing: the old table goes with its buttons.
+    await makeTable('100,000', '300,000', '100,000');
+    await page.waitForSelector('.quick');
+    for (const refuse of [async () => page.fill('#table-to', 'x'.repeat(300)),
+      async () => page.evaluate(() => { document.getElementById('table-to').value = '1\0'; })]) {
+      await makeTable('100,000', '300,000', '100,000');
+      await page.waitForSelector('.quick');
+      await refuse();
+      await page.click('#make-table');
+      assert.equal(await page.locator('.quick').count(), 0);
+      assert.ok(await page.isDisabled('#print-table'));
+      assert.ok(await page.isDisabled('#save-csv'));
+    }
+  });
+
+  // The quick table scrolled fully right shows its values, not blank space.
+  it("keeps a wide quick table's rows laid out as far as it scrolls", async () => {
+    await open('#kind=notarial&amount=1000000&as-of=2026-12-16');
+    await makeTable('1', '10,000', '1');
+    await page.waitForSelector('.quick');
+    const scroll = await page.$('.quick-scroll');
+    const widths = await scroll.evaluate((s) => ({
+      scroll: s.scrollWidth, shown: s.clientWidth, table: s.querySelector('.quick-head .quick-row').scrollWidth,
+    }));
+    assert.ok(widths.scroll <= Math.max(widths.shown, widths.table) + 2,
+      `${widths.scroll} scrolls, the table is ${widths.table}, ${widths.shown} shown`);
   });
 
   it('shows the values together, as the windows show them, in view, and prints the statement with its addressee', async () => {
@@ -590,7 +701,7 @@ describe('the page', () => {
     await open('#kind=stamp&amount=100000&as-of=2026-12-16&filing=paper&parties=2');
     await makeTable('100,000', '300,000', '100,000');
     await page.waitForSelector('.quick');
-    assert.ok((await page.textContent('#quick-caption')).includes('新法・書面申立て、被告・相手方 2人'));
+    assert.ok((await page.textContent('#quick-caption')).includes('新法・書面申立て（被告・相手方 2人）'));
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save-csv')]);
     const csv = readFileSync(await download.path(), 'utf8');
     assert.equal(csv, calc(['--csv', '--tax', '--as-of', '2026-12-16', '--filing', 'paper', '--parties', '2', 'stamp', '100000', '200000', '300000']));
@@ -680,8 +791,9 @@ describe('the page', () => {
     assert.equal(await page.getAttribute('#copy-sheets', 'aria-invalid'), 'true');
     assert.equal(await willTotal(), null);
     await page.fill('#copy-sheets', '2');
-    assert.equal(await willTotal(), '46000');  // the 2025 sheet's price is not confirmed
-    assert.ok((await page.textContent('#will-result .working')).includes('正本・謄本の額（この版の1枚の額が確認できていません）'));
+    assert.equal(await willTotal(), '46000');  // the 2025 sheet's price is not confirmed: said
+    assert.ok((await page.textContent('#will-result .working')).includes('正本・謄本 2枚：未確認（この版の1枚の額が確認できていません'));
+    assert.equal(await page.$eval('#will-result tr:nth-child(6) td', (td) => td.textContent), '未確認');
   });
 
   it('prints the will alone, and the statement without it', async () => {
@@ -692,6 +804,7 @@ describe('the page', () => {
     for (const expected of ['遺言の手数料（相続人ごと）', '12,000,000円 + 8,000,000円（公証人の出張）', '82,000円', '150%']) {
       assert.ok(will.text.includes(expected), `${expected} in the printed will:\n${will.text}`);
     }
+    assert.equal(will.text.split('遺言の手数料（相続人ごと）\n').length - 1, 1, `the title once:\n${will.text}`);
     for (const other of ['早見表', '計算する', '相続人・受遺者を加える', '契約書作成手数料']) {
       assert.ok(!will.text.includes(other), `${other} not printed with the will`);
     }

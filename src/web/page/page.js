@@ -97,12 +97,6 @@
     return e;
   }
 
-  // "2026-12-16" as "2026年12月16日".
-  function japaneseDate(iso) {
-    const [y, m, d] = iso.split('-').map(Number);
-    return `${y}年${m}月${d}日`;
-  }
-
   function fillKinds() {
     const select = $('kind');
     for (const c of calculators) {
@@ -121,12 +115,11 @@
       : kAmountHint;
   }
 
-  // How the case is filed and its defendants, for the stamp calculator; for others, none.
+  // How the case is filed and its defendants, for the stamp calculator; for others, none. The
+  // count goes to the core as typed: the core reads it, and refuses what is no count.
   function filingArgs(kind) {
-    if (kind !== 'stamp') return ['', 1];
-    // Empty is one defendant; what is no whole number the core refuses beside the field.
-    const parties = $('parties').value === '' ? 1 : countOf('parties');
-    return [$('filing').value, parties ?? 0];
+    if (kind !== 'stamp') return ['', ''];
+    return [$('filing').value, $('parties').value];
   }
 
   // The link of what is on the page: #kind=KIND&amount=AMOUNT&as-of=YYYY-MM-DD.
@@ -219,8 +212,7 @@
     area.replaceChildren();
     area.append(element('h3', 'result-title', r.title));
     // The way of filing the stamps were computed for, where one was chosen.
-    const option = r.filing ? [...$('filing').options].find((o) => o.value === r.filing) : null;
-    const filed = option ? `　${option.textContent}（被告・相手方 ${r.parties}人）` : '';
+    const filed = r.filed ? `　${r.filed}` : '';
     area.append(element('p', 'summary', `${r.input}：${r.amount.yen}　基準日：${r.asOfText}${filed}`));
     if (r.notes.length > 0) {
       const notes = element('ul', 'notes');
@@ -255,9 +247,7 @@
 
   // Computes what the form says; shows the result or says beside the field what is wrong.
   function calculate() {
-    setError('amount', '');
-    setError('as-of', '');
-    setError('parties', '');
+    for (const id of ['amount', 'as-of', 'parties', 'filing']) setError(id, '');
     const refused = refusedText($('amount').value);
     if (refused) {
       clearResult();
@@ -271,7 +261,7 @@
     }
     let r;
     try {
-      r = ask('ranvelo_calculate', ['string', 'string', 'string', 'string', 'number'],
+      r = ask('ranvelo_calculate', ['string', 'string', 'string', 'string', 'string'],
         [$('kind').value, $('amount').value, referenceDate(), ...filingArgs($('kind').value)]);
     } catch {
       coreFailed();
@@ -279,7 +269,7 @@
     }
     if (!r.ok) {
       clearResult();
-      const field = ['as-of', 'parties'].includes(r.field) ? r.field : 'amount';
+      const field = ['as-of', 'parties', 'filing'].includes(r.field) ? r.field : 'amount';
       setError(field, r.message);
       return false;
     }
@@ -291,36 +281,46 @@
     return true;
   }
 
-  // Shows the calculation a link names; says so when the link names no calculator or no date,
-  // and computes nothing then.
+  // Shows the calculation a link names; says so when the link names no calculator, a way of
+  // filing or a date the page does not know, or no amount, and computes nothing then: nothing
+  // on the page stands for what the link did not say.
   function openLink() {
     const params = new URLSearchParams(location.hash.slice(1));
-    setError('amount', '');
-    setError('as-of', '');
+    for (const id of ['amount', 'as-of', 'parties', 'filing']) setError(id, '');
+    if ([...params.keys()].length === 0) return;
+    clearResult();
     const kind = params.get('kind');
-    if (kind !== null && !byName(kind)) {
-      clearResult();
-      setError('amount', `リンクの計算の種類「${kind.slice(0, 40)}」はこのページにありません。計算の種類を選んでください。`);
+    if (kind === null || !byName(kind)) {
+      setError('amount', kind === null
+        ? 'リンクに計算の種類（kind）がありません。計算の種類を選んでください。'
+        : `リンクの計算の種類「${kind.slice(0, 40)}」はこのページにありません。計算の種類を選んでください。`);
       return;
     }
-    if (kind) $('kind').value = kind;
-    $('filing').value = ['old', 'paper', 'online'].includes(params.get('filing')) ? params.get('filing') : '';
+    $('kind').value = kind;
+    const filing = params.get('filing') ?? '';
+    const known = [...$('filing').options].some((o) => o.value === filing);
+    $('filing').value = known ? filing : '';
     $('parties').value = params.get('parties') ?? '1';
     updateAmountLabel();
+    if (!known) {
+      setError('filing', `リンクの申立ての方法「${filing.slice(0, 40)}」はこのページにありません。`);
+      return;
+    }
     if (params.has('as-of')) {
       const date = params.get('as-of');
       $('as-of').value = date;
       if ($('as-of').value !== date) {
-        clearResult();
         setError('as-of', `リンクの基準日「${date.slice(0, 40)}」は日付ではありません（例：2026-04-01）。`);
         return;
       }
       dateChosen = true;
     }
-    if (params.has('amount')) {
-      $('amount').value = params.get('amount');
-      calculate();
+    if (!params.has('amount')) {
+      setError('amount', 'リンクに金額（amount）がありません。金額を入力してください。');
+      return;
     }
+    $('amount').value = params.get('amount');
+    calculate();
   }
 
   function escapeHtml(text) {
@@ -331,7 +331,17 @@
     return [$('kind').value, $('table-from').value, $('table-to').value, $('table-step').value,
       $('as-of').value, ...filingArgs($('kind').value), csv ? 1 : 0];
   }
-  const tableTypes = ['string', 'string', 'string', 'string', 'string', 'string', 'number', 'number'];
+  const tableTypes = ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number'];
+
+  // No table on the page, and nothing to print or save: what was asked gave none.
+  function clearTable() {
+    $('table-area').replaceChildren();
+    $('quick-hidden').textContent = '';
+    $('table-status').textContent = '';
+    $('print-table').disabled = true;
+    $('save-csv').disabled = true;
+    shownTable = null;
+  }
 
   function makeTable() {
     for (const id of ['table-from', 'table-to', 'table-step']) setError(id, '');
@@ -341,40 +351,38 @@
       if (message) setError(id, message);
       refused = refused || message !== '';
     }
-    if (refused) return;
+    if (refused) {
+      clearTable();
+      return;
+    }
     referenceDate();
     const args = tableArgs(false);
     let r;
     try {
       r = ask('ranvelo_table', tableTypes, args);
     } catch {
+      clearTable();
       coreFailed();
       return;
     }
     if (!r.ok) {
       const field = { from: 'table-from', to: 'table-to', step: 'table-step' }[r.field];
       if (field) setError(field, r.message);
-      else if (r.field === 'parties') setError('parties', r.message);
+      else if (['parties', 'filing'].includes(r.field)) setError(r.field, r.message);
       else setError('as-of', r.message);
-      $('table-area').replaceChildren();
-      $('table-status').textContent = '';
-      $('print-table').disabled = true;
-      $('save-csv').disabled = true;
-      shownTable = null;
+      clearTable();
       return;
     }
     const lines = r.text.split('\n');
     lines.pop();  // after the last line end
     const header = lines.shift().split('\t');
     const calculator = byName(args[0]);
-    const asOf = args[4] || today();
     // A table of rows in groups of 100 that the browser lays out only when they come into
     // view (or are printed): 10,000 rows of a real <table> take it seconds. It scrolls in a
     // region of its own, its header and amount column staying in view.
     // The way of filing the stamp table was made for, said with it.
-    const filed = args[0] === 'stamp' && $('filing').value !== ''
-      ? `、${$('filing').selectedOptions[0].textContent}、被告・相手方 ${args[6]}人` : '';
-    const parts = [`<p class="quick-caption" id="quick-caption">早見表：${escapeHtml(calculator.title)}（基準日 ${japaneseDate(asOf)}${escapeHtml(filed)}、単位：円）</p>`,
+    const filed = r.filed ? `、${r.filed}` : '';
+    const parts = [`<p class="quick-caption" id="quick-caption">早見表：${escapeHtml(calculator.title)}（基準日 ${escapeHtml(r.asOfText)}${escapeHtml(filed)}、単位：円）</p>`,
       '<details class="quick-choice"><summary>表示・印刷する列を選ぶ</summary>',
       '<fieldset class="quick-columns"><legend>表示・印刷する列（CSVにはすべての列）</legend>'];
     for (const [i, h] of header.entries()) {
@@ -385,7 +393,10 @@
       '<div class="quick-scroll" tabindex="0" role="region" aria-labelledby="quick-caption">',
       `<div class="quick" role="table" aria-labelledby="quick-caption" aria-rowcount="${lines.length + 1}" style="--columns: ${header.length}">`,
       '<div class="quick-head" role="rowgroup"><div class="quick-row" role="row" aria-rowindex="1">');
-    for (const h of header) parts.push(`<span role="columnheader">${escapeHtml(h)}</span>`);
+    // A heading's words (and its "（税込）") each kept whole, so that a narrow printed column
+    // breaks between them, never inside a figure such as －３０％.
+    const words = (h) => h.split(/ |(?=（)/).map((w) => `<span class="word">${escapeHtml(w)}</span>`).join(' ');
+    for (const h of header) parts.push(`<span role="columnheader">${words(h)}</span>`);
     parts.push('</div></div>');
     for (let first = 0; first < lines.length; first += 100) {
       parts.push('<div class="quick-body" role="rowgroup">');
@@ -417,7 +428,14 @@
   function saveCsv() {
     if (!shownTable) return;
     const args = shownTable.slice(0, 7).concat([1]);
-    const r = ask('ranvelo_table', tableTypes, args);
+    let r;
+    try {
+      r = ask('ranvelo_table', tableTypes, args);
+    } catch {
+      clearTable();
+      coreFailed();
+      return;
+    }
     if (!r.ok) return;
     const asOf = args[4] || today();
     const url = URL.createObjectURL(new Blob([r.text], { type: 'text/csv;charset=utf-8' }));
@@ -443,9 +461,9 @@
     if (!shownResult) return false;
     try {
       const r = ask('ranvelo_statement',
-        ['string', 'string', 'string', 'string', 'number', 'string', 'string', 'number'],
+        ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number'],
         [shownResult.kind, shownResult.amount.plain, shownResult.asOf, shownResult.filing,
-          Number(shownResult.parties), $('addressee').value, $('subject').value,
+          shownResult.parties, $('addressee').value, $('subject').value,
           $('withholding').checked ? 1 : 0]);
       if (!r.ok) return false;
       $('statement-print').textContent = r.text;
@@ -471,8 +489,9 @@
     }
   }
 
-  // A will's notarial fee per heir: one field per heir, computed as the user types.
-  const kMaxHeirs = 100;
+  // A will's notarial fee per heir: one field per heir, computed as the user types. How many
+  // heirs the core takes, it says.
+  let maxHeirs = 0;
   const heirFields = () => [...document.querySelectorAll('#heirs input')];
 
   // Names every heir's row by its place: "2人目の取り分", share-2, "2人目を除く".
@@ -492,8 +511,8 @@
   }
 
   function addHeir(focus) {
-    if ($('heirs').children.length >= kMaxHeirs) {
-      setError('shares', `相続人・受遺者は${kMaxHeirs}人まで入力できます。`);
+    if ($('heirs').children.length >= maxHeirs) {
+      setError('shares', `相続人・受遺者は${maxHeirs}人まで入力できます。`);
       return null;
     }
     const li = element('li');
@@ -525,14 +544,6 @@
     calculateWill();
   }
 
-  // A count field: empty is 0; anything but a whole number is refused beside it.
-  function countOf(id) {
-    const input = $(id);
-    if (input.value === '' && !input.validity.badInput) return 0;
-    const n = Number(input.value);
-    return Number.isInteger(n) ? n : null;
-  }
-
   let shownWill = false;
   function clearWill() {
     $('will-result').replaceChildren();
@@ -553,14 +564,18 @@
         return false;
       }
     }
-    const counts = {};
     for (const id of ['travel-hours', 'copy-sheets']) {
-      counts[id] = countOf(id);
-      if (counts[id] === null) {
+      const refused = refusedText($(id).value);
+      if (refused) {
         clearWill();
-        setError(id, '整数で入力してください。');
+        setError(id, refused);
         return false;
       }
+    }
+    // No share typed: no bill to show, nor to print.
+    if (fields.every((input) => input.value.trim() === '')) {
+      clearWill();
+      return false;
     }
     if (dateNotADate()) {
       clearWill();
@@ -569,10 +584,10 @@
     }
     let r;
     try {
-      r = ask('ranvelo_will', ['string', 'number', 'number', 'number', 'number', 'number', 'string'],
+      r = ask('ranvelo_will', ['string', 'number', 'number', 'number', 'string', 'string', 'string'],
         [fields.map((input) => input.value.replaceAll('\n', ' ')).join('\n'),
           $('grave-keeper').checked ? 1 : 0, $('revocation').checked ? 1 : 0,
-          $('travels').checked ? 1 : 0, counts['travel-hours'], counts['copy-sheets'], referenceDate()]);
+          $('travels').checked ? 1 : 0, $('travel-hours').value, $('copy-sheets').value, referenceDate()]);
     } catch {
       clearWill();
       $('will-result').append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
@@ -626,7 +641,9 @@
       return;
     }
     calculators = ask('ranvelo_calculators', [], []);
+    maxHeirs = Number(ask('ranvelo_limits', [], []).heirs);
     fillKinds();
+    updateAmountLabel();
     $('as-of').value = today();
     $('status').textContent = '';
     openLink();
