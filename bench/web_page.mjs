@@ -25,7 +25,7 @@ const tables = [];
 for (let run = 0; run < 10; ++run) {
   await page.goto('about:blank');
   await page.goto(`${pageUrl}#kind=litigation&amount=${1234567 + run}&as-of=2026-01-01`);
-  await page.waitForSelector('#result li.value');
+  await page.waitForSelector('#result .value');
   // From the start of the navigation to the result shown, as the page marks it.
   loads.push(Math.round(await page.evaluate(() => performance.getEntriesByName('first-result')[0].startTime)));
 
