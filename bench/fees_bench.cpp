@@ -19,7 +19,8 @@ void BM_Calculator(benchmark::State& state, const ranvelo::Calculator* calculato
   const std::vector<ranvelo::Money> amounts = Amounts();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(calculator->compute(amounts[i], ranvelo::CivilDate{2026, 1, 1}));
+    benchmark::DoNotOptimize(
+        calculator->compute(calculator->InputOf(amounts[i]), ranvelo::CivilDate{2026, 1, 1}));
     if (++i == amounts.size()) i = 0;
   }
 }

@@ -14,26 +14,23 @@
 
 namespace ranvelo {
 
-// What a calculation is asked: the calculator, its input and the reference date; and whether
-// its workings are wanted (a batch of values alone skips them).
+// What a calculation is asked: the calculator, its input (of the kind the calculator takes)
+// and the reference date; and whether its workings are wanted (a batch of values alone skips
+// them).
 struct CalculationRequest {
   CalculatorId calculator;
-  Money amount;  // a will per heir: the shares' sum
+  CalculatorInput input;
   CivilDate as_of;
   bool with_workings = true;
-  // A will per heir (CalculatorId::kNotarialWill): each heir's or legatee's share, and what
-  // else the notary is asked. No shares: the amount is the one heir's.
-  std::vector<Money> shares{};
-  WillOptions will{};
-  // The stamp calculator: how the case is filed, and how many defendants it has.
-  FilingOptions filing{};
-  // A calculator of a change (Calculator::compute_change): the amount it changes from; none:
-  // from nothing.
-  std::optional<Money> earlier{};
+
+  CalculationRequest(CalculatorId id, CalculatorInput in, CivilDate date, bool workings = true)
+      : calculator(id), input(std::move(in)), as_of(date), with_workings(workings) {}
+  // The calculator's input of one amount alone (CalculatorOf(id).InputOf).
+  CalculationRequest(CalculatorId id, Money amount, CivilDate date, bool workings = true)
+      : CalculationRequest(id, CalculatorOf(id).InputOf(amount), date, workings) {}
 };
 
-// A will's notarial fee per heir asked for these shares; throws std::overflow_error when their
-// sum is beyond any amount.
+// A will's notarial fee per heir asked for these shares.
 CalculationRequest WillCalculationRequest(std::vector<Money> shares, const WillOptions& options,
                                           CivilDate as_of);
 
@@ -68,7 +65,9 @@ public:
   CalculatedValue value(std::size_t i) const;
   // What was asked, as the statement writes it: "1,234,567円"; a will's shares joined by " + "
   // and what else was asked, "6,000,000円 + 4,000,000円（祭祀主宰者の指定）".
-  std::string inputText() const;
+  std::string inputText() const { return InputText(m_request.input); }
+  // The one amount the input stands for (AmountOf).
+  Money amount() const { return AmountOf(m_request.input); }
   // A will per heir's bill, part by part; none for the other calculators.
   const std::optional<WillBill>& willBill() const { return m_willBill; }
   // The tax-included amount of value i, where the calculator is taxed (cheaper than value(i)).

@@ -133,8 +133,12 @@ public:
     m_rows.Header(calculator, m_line);
     Flush();
   }
-  void Row(const Calculator& calculator, Money amount, std::optional<Money> earlier = {}) {
-    m_rows.Row(calculator, amount, m_line, earlier);
+  void Row(const Calculator& calculator, Money amount) {
+    m_rows.Row(calculator, amount, m_line);
+    Flush();
+  }
+  void Row(const Calculator& calculator, const CalculatorInput& input) {
+    m_rows.Row(calculator, input, m_line);
     Flush();
   }
   void Refused(const Calculator& calculator, std::string_view text) {
@@ -197,10 +201,10 @@ void Refuse(std::FILE* err, Origin origin, std::string_view text, AmountError er
 bool Compute(const Calculator& calculator, Writer& writer, std::string_view text, Origin origin,
              bool truncated, std::FILE* err) {
   // A change from one amount to another: its calculator takes nothing else.
-  if (calculator.compute_change && !truncated) {
+  if (calculator.input == InputKind::kChange && !truncated) {
     const ParsedAmounts change = ParseAmountChange(text);
     if (!change.error) {
-      writer.Row(calculator, change.amounts[1], change.amounts[0]);
+      writer.Row(calculator, ChangeInput{change.amounts[0], change.amounts[1]});
       return true;
     }
     if (*change.error == AmountError::kEmpty && change.failed_part == 0) {
@@ -250,17 +254,26 @@ bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writ
     writer.Cells(cells);
     return false;
   }
-  const WillRequest request{parsed.amounts, options};
-  const WillBill bill = NotarialWillFees(request, as_of);
-  std::string shares;
-  for (const Money share : parsed.amounts) shares += Cat(shares.empty() ? "" : " + ", PlainDecimal(share));
-  cells = {shares};
+  if (parsed.amounts.size() > std::size_t(kMaxWillShares)) {
+    Refuse(err, origin, text,
+           Cat("more than ", std::to_string(kMaxWillShares), " shares (heirs and legatees)"),
+           false);
+    cells.assign(kWillColumns.size() + (explain ? 1 : 0), std::string());
+    cells[0] = std::string(text);
+    writer.Cells(cells);
+    return false;
+  }
+  // A will is a calculation as any other; its columns are its bill's parts.
+  const Calculation calculation(
+      WillCalculationRequest(parsed.amounts, options, as_of));
+  const WillBill& bill = *calculation.willBill();
+  cells = {PlainInputText(calculation.request().input)};
   const auto parts = PartsOf(bill);
   const auto confirmed = ConfirmedPartsOf(bill);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     cells.push_back(confirmed[i] ? PlainDecimal(parts[i]) : std::string(kUnconfirmedCell));
   }
-  if (explain) cells.push_back(NotarialWillWorkings(request, as_of).OneLine(0));
+  if (explain) cells.push_back(calculation.workings().OneLine(0));
   writer.Cells(cells);
   return true;
 }
@@ -431,7 +444,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return kExitUsage;
   }
 
-  if (filing_options && (will || IdOf(*calculator) != CalculatorId::kStamp)) {
+  if (filing_options && (will || calculator->input != InputKind::kStamp)) {
     std::fputs("ranvelo-calc: --filing and --parties are for stamp\n", err);
     return kExitUsage;
   }
@@ -439,7 +452,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   const CivilDate date = as_of.value_or(TodayInJapan());
   if (calculator != nullptr) {
     // Said once, before any row: the date is every row's.
-    const Calculation probe({IdOf(*calculator), Money(), date, false});
+    const Calculation probe({IdOf(*calculator), calculator->InputOf(Money()), date, false});
     if (probe.beforeKnownTables()) {
       std::fprintf(err,
                    "ranvelo-calc: note: %s is before the earliest table the program knows for "

@@ -9,6 +9,9 @@
 #include "fees/notarial_will.h"
 #include "fees/out_of_court.h"
 #include "fees/stamp.h"
+#include "money/grouped_text.h"
+#include "money/money_text.h"
+#include "text/cat.h"
 
 namespace ranvelo {
 namespace {
@@ -19,7 +22,7 @@ CalculatorOutputs Of(std::initializer_list<Money> values) {
   return out;
 }
 
-CalculatorOutputs Stamp(Money a, CivilDate) {
+CalculatorOutputs TableStamps(Money a) {
   const StampFeeResult r = StampFees(a);
   return Of({r.complaint, r.appeal, r.final_appeal, r.payment_order, r.land_lease, r.conciliation});
 }
@@ -27,7 +30,7 @@ CalculatorOutputs Stamp(Money a, CivilDate) {
 }  // namespace
 
 CalculatorOutputs StampValues(Money amount, CivilDate as_of, const FilingOptions& filing) {
-  CalculatorOutputs out = Stamp(amount, as_of);
+  CalculatorOutputs out = TableStamps(amount);
   if (!NewLawTotals(filing, as_of)) return out;
   out.values[0] = NewLawSuit(std::max(amount, Money()), filing.filing, filing.parties).total;
   for (std::size_t i = 1; i < out.count; ++i) {
@@ -39,50 +42,87 @@ CalculatorOutputs StampValues(Money amount, CivilDate as_of, const FilingOptions
 
 namespace {
 
+// The rows' functions: each reads its own kind of input (the row says which, so std::get never
+// meets another) and computes by its schedule.
+Money AmountIn(const CalculatorInput& input) {
+  return std::get<AmountInput>(input).amount;
+}
+
 template <AttorneyCase kKind>
-CalculatorOutputs Attorney(Money a, CivilDate) {
-  const std::array<Money, 6> r = AttorneyFees(kKind, a);
+CalculatorOutputs Attorney(const CalculatorInput& input, CivilDate) {
+  const std::array<Money, 6> r = AttorneyFees(kKind, AmountIn(input));
   return Of({r[0], r[1], r[2], r[3], r[4], r[5]});
 }
-
-CalculatorOutputs Construction(Money a, CivilDate) {
-  const ConstructionBoardResult r = ConstructionBoardFees(a);
-  return Of({r.mediation, r.conciliation, r.arbitration});
+template <AttorneyCase kKind>
+CalculatorWorkings AttorneyExplained(const CalculatorInput& input, CivilDate) {
+  return AttorneyWorkings(kKind, AmountIn(input));
 }
 
-CalculatorOutputs BarCentre(Money a, CivilDate) {
+CalculatorOutputs StampComputed(const CalculatorInput& input, CivilDate as_of) {
+  const StampInput& stamp = std::get<StampInput>(input);
+  return StampValues(stamp.amount, as_of, stamp.filing);
+}
+CalculatorWorkings StampExplained(const CalculatorInput& input, CivilDate as_of) {
+  const StampInput& stamp = std::get<StampInput>(input);
+  return StampWorkings(stamp.amount, as_of, stamp.filing);
+}
+
+CalculatorOutputs Construction(const CalculatorInput& input, CivilDate) {
+  const ConstructionBoardResult r = ConstructionBoardFees(AmountIn(input));
+  return Of({r.mediation, r.conciliation, r.arbitration});
+}
+CalculatorWorkings ConstructionExplained(const CalculatorInput& input, CivilDate) {
+  return ConstructionBoardWorkings(AmountIn(input));
+}
+
+CalculatorOutputs BarCentre(const CalculatorInput& input, CivilDate) {
   CalculatorOutputs out;
-  for (const BarCentreRow& row : BarCentreFees(a)) {
+  for (const BarCentreRow& row : BarCentreFees(AmountIn(input))) {
     for (Money v : {row.filing, row.hearing, row.settlement}) out.values[out.count++] = v;
   }
   return out;
 }
+CalculatorWorkings BarCentreExplained(const CalculatorInput& input, CivilDate) {
+  return BarCentreWorkings(AmountIn(input));
+}
 
-CalculatorOutputs Industrial(Money a, CivilDate) {
-  const IndustrialPropertyResult r = IndustrialPropertyFees(a);
+CalculatorOutputs Industrial(const CalculatorInput& input, CivilDate) {
+  const IndustrialPropertyResult r = IndustrialPropertyFees(AmountIn(input));
   return Of({r.hearing, r.settlement});
 }
+CalculatorWorkings IndustrialExplained(const CalculatorInput& input, CivilDate) {
+  return IndustrialPropertyWorkings(AmountIn(input));
+}
 
-CalculatorOutputs Notarial(Money a, CivilDate as_of) {
-  const NotarialDeedResult r = NotarialDeedFees(a, as_of);
+CalculatorOutputs Notarial(const CalculatorInput& input, CivilDate as_of) {
+  const NotarialDeedResult r = NotarialDeedFees(AmountIn(input), as_of);
   return Of({r.contract, r.will});
 }
+CalculatorWorkings NotarialExplained(const CalculatorInput& input, CivilDate as_of) {
+  return NotarialDeedWorkings(AmountIn(input), as_of);
+}
 
-template <AttorneyCase kKind>
-CalculatorWorkings AttorneyExplained(Money a, CivilDate) {
-  return AttorneyWorkings(kKind, a);
+// A court sum of one amount, by its function of (amount, date).
+template <auto kFunction>
+auto OfAmount(const CalculatorInput& input, CivilDate as_of) {
+  return kFunction(AmountIn(input), as_of);
 }
-CalculatorWorkings StampExplained(Money a, CivilDate as_of) {
-  return StampWorkings(a, as_of);
+// A court sum of a change, by its function of (earlier, later, date).
+template <auto kFunction>
+auto OfChange(const CalculatorInput& input, CivilDate as_of) {
+  const ChangeInput& change = std::get<ChangeInput>(input);
+  return kFunction(change.earlier, change.later, as_of);
 }
-CalculatorWorkings ConstructionExplained(Money a, CivilDate) {
-  return ConstructionBoardWorkings(a);
+
+WillRequest WillRequestOf(const CalculatorInput& input) {
+  const WillInput& will = std::get<WillInput>(input);
+  return {will.shares, will.options};
 }
-CalculatorWorkings BarCentreExplained(Money a, CivilDate) {
-  return BarCentreWorkings(a);
+CalculatorOutputs WillComputed(const CalculatorInput& input, CivilDate as_of) {
+  return Of({NotarialWillFees(WillRequestOf(input), as_of).total});
 }
-CalculatorWorkings IndustrialExplained(Money a, CivilDate) {
-  return IndustrialPropertyWorkings(a);
+CalculatorWorkings WillExplained(const CalculatorInput& input, CivilDate as_of) {
+  return NotarialWillWorkings(WillRequestOf(input), as_of);
 }
 
 // Column captions are the windows' own: a label, or a group's caption with its column's.
@@ -109,95 +149,197 @@ constexpr std::string_view kAfterProcedureCaptions[] = {"支払督促の後", "�
 constexpr std::string_view kLabourTribunalCaptions[] = {"申立手数料"};
 constexpr std::string_view kNonMeritsAppealCaptions[] = {"控　訴", "上　告"};
 constexpr std::string_view kRefundCaptions[] = {"還付される額"};
-
-// A change's calculator given one amount: the change from nothing to it.
-template <CalculatorOutputs (*kChange)(Money, Money, CivilDate)>
-CalculatorOutputs FromNothing(Money later, CivilDate as_of) {
-  return kChange(Money(), later, as_of);
-}
-template <CalculatorWorkings (*kChange)(Money, Money, CivilDate)>
-CalculatorWorkings FromNothing(Money later, CivilDate as_of) {
-  return kChange(Money(), later, as_of);
-}
+constexpr std::string_view kWillCaptions[] = {"合計"};
 
 constexpr std::string_view kBenefit = "経済的利益の金額";
 
+// An attorney's fee calculator: one row per kind of case, the same captions and input.
+constexpr Calculator AttorneyRow(CalculatorId id, std::string_view name, AttorneyCase,
+                                 CalculatorOutputs (*compute)(const CalculatorInput&, CivilDate),
+                                 CalculatorWorkings (*explain)(const CalculatorInput&, CivilDate),
+                                 std::string_view title) {
+  return {.id = id, .name = name, .input_caption = kBenefit, .output_captions = kAttorneyCaptions,
+          .input = InputKind::kAmount, .compute = compute, .explain = explain, .taxed = true,
+          .title = title, .withheld = true};
+}
+#define RANVELO_ATTORNEY_ROW(id, name, kind, title)                                         \
+  AttorneyRow(CalculatorId::id, name, AttorneyCase::kind, &Attorney<AttorneyCase::kind>,   \
+              &AttorneyExplained<AttorneyCase::kind>, title)
+
 constexpr Calculator kCalculators[] = {
-    {"stamp", "訴訟物の価格", kStampCaptions, &Stamp, &StampExplained, false, "貼用印紙額", false,
-     kStampFirstEdition},
-    {"litigation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kLitigation>,
-     &AttorneyExplained<AttorneyCase::kLitigation>, true, "弁護士費用（訴訟事件）", true},
-    {"conciliation", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kConciliation>,
-     &AttorneyExplained<AttorneyCase::kConciliation>, true, "弁護士費用（調停・交渉）", true},
-    {"contract", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kContract>,
-     &AttorneyExplained<AttorneyCase::kContract>, true, "弁護士費用（契約締結）", true},
-    {"note", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kNote>,
-     &AttorneyExplained<AttorneyCase::kNote>, true, "弁護士費用（手形訴訟）", true},
-    {"execution", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kExecution>,
-     &AttorneyExplained<AttorneyCase::kExecution>, true, "弁護士費用（執行事件）", true},
-    {"will", kBenefit, kAttorneyCaptions, &Attorney<AttorneyCase::kWill>,
-     &AttorneyExplained<AttorneyCase::kWill>, true, "弁護士費用（遺言執行）", true},
-    {"construction", "請求する価額", kConstructionCaptions, &Construction, &ConstructionExplained,
-     false, "建築工事紛争審査会", false},
-    {"bar-centre", "解決額", kBarCentreCaptions, &BarCentre, &BarCentreExplained, true,
-     "あっせん・仲裁センター", false},
-    {"industrial", "解決額", kIndustrialCaptions, &Industrial, &IndustrialExplained, true,
-     "工業所有権仲裁センター", false},
-    {"notarial", "目的の価額", kNotarialCaptions, &Notarial, &NotarialDeedWorkings, false,
-     "公正証書作成手数料", false},
-    {"claim-change", "前の価額 → 後の価額", kClaimChangeCaptions, &FromNothing<&ClaimChange>,
-     &FromNothing<&ClaimChangeWorkings>, false, "訴えの変更・同じ目的の反訴（差額）", false,
-     kStampFirstEdition, &ClaimChange, &ClaimChangeWorkings},
-    {"after-procedure", "訴訟物の価格", kAfterProcedureCaptions, &AfterProcedure,
-     &AfterProcedureWorkings, false, "支払督促・調停・労働審判の後の訴え", false, kStampFirstEdition},
-    {"labour-tribunal", "労働審判を求める事項の価額", kLabourTribunalCaptions, &LabourTribunal,
-     &LabourTribunalWorkings, false, "労働審判の申立て", false, kStampFirstEdition},
-    {"non-merits-appeal", "訴訟物の価格", kNonMeritsAppealCaptions, &NonMeritsAppeal,
-     &NonMeritsAppealWorkings, false, "請求について判断しなかった判決への控訴・上告", false,
-     kStampFirstEdition},
-    {"withdrawal-refund", "納めた手数料の額", kRefundCaptions, &WithdrawalRefund,
-     &WithdrawalRefundWorkings, false, "取下げによる手数料の還付", false},
-    {"unvaluable", "併せて請求するほかの価額", kStampCaptions, &Unvaluable, &UnvaluableWorkings, false,
-     "訴額を算定できない請求（160万円とみなす）", false, kStampFirstEdition},
+    {.id = CalculatorId::kStamp, .name = "stamp", .input_caption = "訴訟物の価格",
+     .output_captions = kStampCaptions, .input = InputKind::kStamp, .compute = &StampComputed,
+     .explain = &StampExplained, .taxed = false, .title = "貼用印紙額", .withheld = false,
+     .known_from = kStampFirstEdition},
+    RANVELO_ATTORNEY_ROW(kLitigation, "litigation", kLitigation, "弁護士費用（訴訟事件）"),
+    RANVELO_ATTORNEY_ROW(kConciliation, "conciliation", kConciliation, "弁護士費用（調停・交渉）"),
+    RANVELO_ATTORNEY_ROW(kContract, "contract", kContract, "弁護士費用（契約締結）"),
+    RANVELO_ATTORNEY_ROW(kNote, "note", kNote, "弁護士費用（手形訴訟）"),
+    RANVELO_ATTORNEY_ROW(kExecution, "execution", kExecution, "弁護士費用（執行事件）"),
+    RANVELO_ATTORNEY_ROW(kWill, "will", kWill, "弁護士費用（遺言執行）"),
+    {.id = CalculatorId::kConstruction, .name = "construction", .input_caption = "請求する価額",
+     .output_captions = kConstructionCaptions, .input = InputKind::kAmount,
+     .compute = &Construction, .explain = &ConstructionExplained, .taxed = false,
+     .title = "建築工事紛争審査会", .withheld = false},
+    {.id = CalculatorId::kBarCentre, .name = "bar-centre", .input_caption = "解決額",
+     .output_captions = kBarCentreCaptions, .input = InputKind::kAmount, .compute = &BarCentre,
+     .explain = &BarCentreExplained, .taxed = true, .title = "あっせん・仲裁センター",
+     .withheld = false},
+    {.id = CalculatorId::kIndustrial, .name = "industrial", .input_caption = "解決額",
+     .output_captions = kIndustrialCaptions, .input = InputKind::kAmount, .compute = &Industrial,
+     .explain = &IndustrialExplained, .taxed = true, .title = "工業所有権仲裁センター",
+     .withheld = false},
+    {.id = CalculatorId::kNotarial, .name = "notarial", .input_caption = "目的の価額",
+     .output_captions = kNotarialCaptions, .input = InputKind::kAmount, .compute = &Notarial,
+     .explain = &NotarialExplained, .taxed = false, .title = "公正証書作成手数料",
+     .withheld = false},
+    {.id = CalculatorId::kClaimChange, .name = "claim-change", .input_caption = "前の価額 → 後の価額",
+     .output_captions = kClaimChangeCaptions, .input = InputKind::kChange,
+     .compute = &OfChange<&ClaimChange>, .explain = &OfChange<&ClaimChangeWorkings>,
+     .taxed = false, .title = "訴えの変更・同じ目的の反訴（差額）", .withheld = false,
+     .known_from = kStampFirstEdition, .court_sum = true},
+    {.id = CalculatorId::kAfterProcedure, .name = "after-procedure", .input_caption = "訴訟物の価格",
+     .output_captions = kAfterProcedureCaptions, .input = InputKind::kAmount,
+     .compute = &OfAmount<&AfterProcedure>, .explain = &OfAmount<&AfterProcedureWorkings>,
+     .taxed = false, .title = "支払督促・調停・労働審判の後の訴え", .withheld = false,
+     .known_from = kStampFirstEdition, .court_sum = true},
+    {.id = CalculatorId::kLabourTribunal, .name = "labour-tribunal",
+     .input_caption = "労働審判を求める事項の価額", .output_captions = kLabourTribunalCaptions,
+     .input = InputKind::kAmount, .compute = &OfAmount<&LabourTribunal>,
+     .explain = &OfAmount<&LabourTribunalWorkings>, .taxed = false, .title = "労働審判の申立て",
+     .withheld = false, .known_from = kStampFirstEdition, .court_sum = true},
+    {.id = CalculatorId::kNonMeritsAppeal, .name = "non-merits-appeal",
+     .input_caption = "訴訟物の価格", .output_captions = kNonMeritsAppealCaptions,
+     .input = InputKind::kAmount, .compute = &OfAmount<&NonMeritsAppeal>,
+     .explain = &OfAmount<&NonMeritsAppealWorkings>, .taxed = false,
+     .title = "請求について判断しなかった判決への控訴・上告", .withheld = false,
+     .known_from = kStampFirstEdition, .court_sum = true},
+    {.id = CalculatorId::kWithdrawalRefund, .name = "withdrawal-refund",
+     .input_caption = "納めた手数料の額", .output_captions = kRefundCaptions,
+     .input = InputKind::kAmount, .compute = &OfAmount<&WithdrawalRefund>,
+     .explain = &OfAmount<&WithdrawalRefundWorkings>, .taxed = false,
+     .title = "取下げによる手数料の還付", .withheld = false, .court_sum = true},
+    {.id = CalculatorId::kUnvaluable, .name = "unvaluable", .input_caption = "併せて請求するほかの価額",
+     .output_captions = kStampCaptions, .input = InputKind::kAmount,
+     .compute = &OfAmount<&Unvaluable>, .explain = &OfAmount<&UnvaluableWorkings>, .taxed = false,
+     .title = "訴額を算定できない請求（160万円とみなす）", .withheld = false,
+     .known_from = kStampFirstEdition, .court_sum = true},
+    // Beyond the windows' and the batch's kinds: a will's shares.
+    {.id = CalculatorId::kNotarialWill, .name = "notarial-will",
+     .input_caption = "相続人・受遺者の取り分", .output_captions = kWillCaptions,
+     .input = InputKind::kWill, .compute = &WillComputed, .explain = &WillExplained,
+     .taxed = false, .title = "遺言の手数料（相続人ごと）", .withheld = false},
 };
+#undef RANVELO_ATTORNEY_ROW
 
-static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kUnvaluable) + 1);
-
-// A will with one heir's share and nothing else asked.
-CalculatorOutputs WillOfOneHeir(Money share, CivilDate as_of) {
-  CalculatorOutputs out;
-  out.values[0] = NotarialWillFees({std::span(&share, 1)}, as_of).total;
-  out.count = 1;
-  return out;
+// Each row at the place of its id: the table is read by id.
+constexpr bool InIdOrder() {
+  for (std::size_t i = 0; i < std::size(kCalculators); ++i) {
+    if (static_cast<std::size_t>(kCalculators[i].id) != i) return false;
+  }
+  return true;
 }
+static_assert(InIdOrder());
+static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kNotarialWill) + 1);
 
-CalculatorWorkings WillOfOneHeirExplained(Money share, CivilDate as_of) {
-  return NotarialWillWorkings({std::span(&share, 1)}, as_of);
-}
-
-constexpr std::string_view kWillCaptions[] = {"合計"};
-constexpr Calculator kWillPerHeir = {
-    "notarial-will", "相続人・受遺者の取り分", kWillCaptions, &WillOfOneHeir,
-    &WillOfOneHeirExplained, false, "遺言の手数料（相続人ごと）", false};
+// The windows' and the batch's kinds: every row before the will's.
+constexpr std::size_t kOfOneAmount = static_cast<std::size_t>(CalculatorId::kNotarialWill);
 
 }  // namespace
 
+CalculatorInput Calculator::InputOf(Money amount) const {
+  switch (input) {
+    case InputKind::kAmount:
+      return AmountInput{amount};
+    case InputKind::kStamp:
+      return StampInput{amount};
+    case InputKind::kChange:
+      return ChangeInput{Money(), amount};
+    case InputKind::kWill:
+      return WillInput{{amount}};
+  }
+  return AmountInput{amount};
+}
+
+InputKind KindOf(const CalculatorInput& input) {
+  return static_cast<InputKind>(input.index());
+}
+
+Money AmountOf(const CalculatorInput& input) {
+  struct {
+    Money operator()(const AmountInput& a) const { return a.amount; }
+    Money operator()(const StampInput& s) const { return s.amount; }
+    Money operator()(const ChangeInput& c) const { return c.later; }
+    Money operator()(const WillInput& w) const {
+      Money sum;
+      for (const Money share : w.shares) sum = sum + share;
+      return sum;
+    }
+  } amount;
+  return std::visit(amount, input);
+}
+
+std::string InputText(const CalculatorInput& input) {
+  struct {
+    std::string operator()(const AmountInput& a) const { return YenText(a.amount); }
+    std::string operator()(const StampInput& s) const {
+      if (s.filing.filing == Filing::kUnstated) return YenText(s.amount);
+      return Cat(YenText(s.amount), "（", TitleOf(s.filing.filing), "、被告・相手方 ",
+                 std::to_string(s.filing.parties), "人）");
+    }
+    std::string operator()(const ChangeInput& c) const {
+      return Cat(YenText(c.earlier), " → ", YenText(c.later));
+    }
+    std::string operator()(const WillInput& w) const {
+      std::string text;
+      for (const Money share : w.shares) text += Cat(text.empty() ? "" : " + ", YenText(share));
+      const WillOptions& o = w.options;
+      std::string asked;
+      const auto ask = [&asked](const std::string& what) {
+        asked += Cat(asked.empty() ? "" : "、", what);
+      };
+      if (o.names_grave_keeper) ask("祭祀主宰者の指定");
+      if (o.revokes_earlier_will) ask("遺言の撤回");
+      if (o.notary_travels) ask("公証人の出張");
+      if (o.travel_hours > 0) ask(Cat("日当 ", std::to_string(o.travel_hours), "時間"));
+      if (o.copy_sheets > 0) ask(Cat("正本・謄本 ", std::to_string(o.copy_sheets), "枚"));
+      if (!asked.empty()) text += Cat("（", asked, "）");
+      return text;
+    }
+  } text;
+  return std::visit(text, input);
+}
+
+std::string PlainInputText(const CalculatorInput& input) {
+  struct {
+    std::string operator()(const AmountInput& a) const { return PlainDecimal(a.amount); }
+    std::string operator()(const StampInput& s) const { return PlainDecimal(s.amount); }
+    std::string operator()(const ChangeInput& c) const {
+      return Cat(PlainDecimal(c.earlier), " → ", PlainDecimal(c.later));
+    }
+    std::string operator()(const WillInput& w) const {
+      std::string text;
+      for (const Money share : w.shares) text += Cat(text.empty() ? "" : " + ", PlainDecimal(share));
+      return text;
+    }
+  } text;
+  return std::visit(text, input);
+}
+
 std::span<const Calculator> Calculators() {
-  return kCalculators;
+  return std::span(kCalculators).first(kOfOneAmount);
 }
 
 const Calculator& CalculatorOf(CalculatorId id) {
-  if (id == CalculatorId::kNotarialWill) return kWillPerHeir;
   return kCalculators[static_cast<std::size_t>(id)];
 }
 
 CalculatorId IdOf(const Calculator& calculator) {
-  if (&calculator == &kWillPerHeir) return CalculatorId::kNotarialWill;
-  return static_cast<CalculatorId>(&calculator - kCalculators);
+  return calculator.id;
 }
 
 const Calculator* FindCalculator(std::string_view name) {
-  for (const Calculator& c : kCalculators) {
+  for (const Calculator& c : Calculators()) {
     if (c.name == name) return &c;
   }
   return nullptr;

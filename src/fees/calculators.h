@@ -4,9 +4,13 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "fees/edition.h"
+#include "fees/notarial_will.h"
 #include "fees/stamp.h"
 #include "fees/working.h"
 #include "money/money.h"
@@ -20,30 +24,6 @@ struct CalculatorOutputs {
   std::size_t count = 0;
   // A value the program has no confirmed figure for (its amount, 0, means nothing).
   std::array<bool, kMax> unconfirmed{};
-};
-
-// One calculator of the program, as the batch calculator names it.
-struct Calculator {
-  std::string_view name;                              // command-line name, e.g. "stamp"
-  std::string_view input_caption;                     // the caption of the window's input field
-  std::span<const std::string_view> output_captions;  // one per output field
-  // The values for an amount, by the schedules in force on `as_of` (the reference date).
-  CalculatorOutputs (*compute)(Money amount, CivilDate as_of);
-  // How each value was reached, one working per value.
-  CalculatorWorkings (*explain)(Money amount, CivilDate as_of);
-  // Whether consumption tax is charged on the values (attorneys' and the centres' fees).
-  bool taxed;
-  // The calculation's name as the windows' buttons and groups say it.
-  std::string_view title;
-  // Whether a paying business withholds income tax from the values (attorneys' fees).
-  bool withheld;
-  // The first day of the earliest edition of its schedule that the program knows, where it
-  // knows one: a reference date before it is computed by that edition all the same.
-  std::optional<CivilDate> known_from = std::nullopt;
-  // A calculator of a change from one amount to another (a claim raised) takes both, written
-  // "EARLIER → LATER"; `compute` and `explain` take the later from nothing.
-  CalculatorOutputs (*compute_change)(Money earlier, Money later, CivilDate as_of) = nullptr;
-  CalculatorWorkings (*explain_change)(Money earlier, Money later, CivilDate as_of) = nullptr;
 };
 
 // The calculators by name, in the windows' order.
@@ -70,12 +50,78 @@ enum class CalculatorId {
   kNotarialWill,  // a will's notarial fee per heir (an amount alone: one heir, nothing else)
 };
 
+// What a calculator is given, each kind of input a type of its own: an amount; an amount and
+// how the case is filed (the stamp calculator); a change from one amount to another; a will's
+// shares and what else the notary is asked. A calculator's row says which it takes.
+struct AmountInput {
+  Money amount;
+};
+struct StampInput {
+  Money amount;
+  FilingOptions filing{};
+};
+struct ChangeInput {
+  Money earlier;
+  Money later;
+};
+struct WillInput {
+  std::vector<Money> shares;  // each heir's or legatee's; one of 0 or less counts as none
+  WillOptions options{};
+};
+using CalculatorInput = std::variant<AmountInput, StampInput, ChangeInput, WillInput>;
+
+// The kind of input, by its place in CalculatorInput.
+enum class InputKind { kAmount, kStamp, kChange, kWill };
+InputKind KindOf(const CalculatorInput& input);
+// The one amount an input stands for, where a single number is asked (a statement's amount
+// column): the amount; the later of a change; the shares' sum (throws std::overflow_error
+// when that is beyond any amount).
+Money AmountOf(const CalculatorInput& input);
+// What was asked, as the statement writes it: "1,234,567円"; "1,200,000円 → 2,400,000円";
+// "6,000,000円 + 4,000,000円（祭祀主宰者の指定）"; the stamp's way of filing where stated.
+std::string InputText(const CalculatorInput& input);
+// The same in plain decimals, as tables write a row's first cell: "1234567",
+// "1200000 → 2400000", "6000000 + 4000000".
+std::string PlainInputText(const CalculatorInput& input);
+
+// One calculator of the program, as the batch calculator names it: a row of the table below.
+// Its values and their workings are computed from its own kind of input; adding a calculator
+// adds a row (and, where it asks something new, a kind of input).
+struct Calculator {
+  CalculatorId id;
+  std::string_view name;                              // command-line name, e.g. "stamp"
+  std::string_view input_caption;                     // the caption of the window's input field
+  std::span<const std::string_view> output_captions;  // one per output field
+  InputKind input;                                    // what it is given
+  // The values for its input, by the schedules in force on `as_of` (the reference date).
+  CalculatorOutputs (*compute)(const CalculatorInput& input, CivilDate as_of);
+  // How each value was reached, one working per value.
+  CalculatorWorkings (*explain)(const CalculatorInput& input, CivilDate as_of);
+  // Whether consumption tax is charged on the values (attorneys' and the centres' fees).
+  bool taxed;
+  // The calculation's name as the windows' buttons and groups say it.
+  std::string_view title;
+  // Whether a paying business withholds income tax from the values (attorneys' fees).
+  bool withheld;
+  // The first day of the earliest edition of its schedule that the program knows, where it
+  // knows one: a reference date before it is computed by that edition all the same.
+  std::optional<CivilDate> known_from = std::nullopt;
+  // A court fee practitioners work out by hand from the court's table (a change, a refund…):
+  // the desktop offers these in a dialog of their own.
+  bool court_sum = false;
+
+  // Its input made of one amount alone (a window's field, a table's row): the change from
+  // nothing to it, a will of one heir.
+  CalculatorInput InputOf(Money amount) const;
+};
+
+
 // The stamp calculator's values for a case filed so: under the new law, filed on paper or
-// online, the suit's total due and the others unconfirmed; else `compute`'s.
+// online, the suit's total due and the others unconfirmed; else 別表第一's.
 CalculatorOutputs StampValues(Money amount, CivilDate as_of, const FilingOptions& filing);
 
-// Every calculator of one amount, in the order of CalculatorId: both windows', then the court
-// fees worked out by hand; the will per heir, which takes shares, is not among them.
+// Every calculator of the windows and the batch, in the order of CalculatorId: both windows',
+// then the court fees worked out by hand; the will per heir, whose input is shares, beyond them.
 std::span<const Calculator> Calculators();
 const Calculator& CalculatorOf(CalculatorId id);
 CalculatorId IdOf(const Calculator& calculator);

@@ -134,11 +134,11 @@ std::string Statement::Csv(const StatementOptions& options) const {
       const CalculatedValue v = c.value(i);
       if (!v.applies) continue;
       const auto withheld = Withheld(v, options);
-      // A change's amount is both of its amounts, as ranvelo-calc writes them.
-      const std::string amount =
-          request.earlier
-              ? CsvField(Cat(PlainDecimal(*request.earlier), " → ", PlainDecimal(request.amount)))
-              : PlainDecimal(request.amount);
+      // A change's amount is both of its amounts, as ranvelo-calc writes them; a will's the
+      // shares' sum, its shares in the working.
+      const std::string amount = std::holds_alternative<ChangeInput>(request.input)
+                                     ? CsvField(PlainInputText(request.input))
+                                     : PlainDecimal(c.amount());
       csv += Cat(head, std::to_string(number), ",", CsvField(e.time), ",",
                  CsvField(c.calculator().title), ",", amount, ",",
                  IsoDate(request.as_of), ",", CsvField(v.caption), ",",

@@ -36,25 +36,40 @@ void RowWriter::Header(const Calculator& calculator, std::string& out) const {
   out += m_line_end;
 }
 
-void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out,
-                    std::optional<Money> earlier) const {
-  const Calculation calculation(
-      {IdOf(calculator), amount, m_as_of, m_options.explain, {}, {}, m_options.filing, earlier});
+void RowWriter::Row(const Calculator& calculator, Money amount, std::string& out) const {
+  if (calculator.input == InputKind::kStamp) {
+    Row(calculator, StampInput{amount, m_options.filing}, out);
+  } else {
+    Row(calculator, calculator.InputOf(amount), out);
+  }
+}
+
+void RowWriter::Row(const Calculator& calculator, const CalculatorInput& input,
+                    std::string& out) const {
+  const Calculation calculation({IdOf(calculator), input, m_as_of, m_options.explain});
   const CalculatorOutputs& outputs = calculation.outputs();
   const bool taxed = m_options.tax && calculator.taxed;
   // Numbers need no quoting in tab-separated rows, nor plain ones in CSV; they are written
   // through one buffer.
   const auto write = m_options.grouped ? &WriteGrouped : &WritePlainDecimal;
   std::array<char, (2 * CalculatorOutputs::kMax + 1) * (kGroupedMax + 1)> numbers;
-  if (earlier) {
-    std::array<char, 2 * (kGroupedMax + 1)> change;
-    char* q = write(*earlier, change.data());
-    const std::string_view arrow = " → ";
-    q = std::copy(arrow.begin(), arrow.end(), q);
-    q = write(amount, q);
-    AppendText(std::string_view(change.data(), std::size_t(q - change.data())), out);
+  // The input: one amount written as the numbers are, anything else as its text.
+  const Money* one = nullptr;
+  if (const auto* a = std::get_if<AmountInput>(&input)) one = &a->amount;
+  if (const auto* s = std::get_if<StampInput>(&input)) one = &s->amount;
+  if (one == nullptr) {
+    if (const auto* change = std::get_if<ChangeInput>(&input)) {
+      std::array<char, 2 * (kGroupedMax + 1)> text;
+      char* q = write(change->earlier, text.data());
+      const std::string_view arrow = " → ";
+      q = std::copy(arrow.begin(), arrow.end(), q);
+      q = write(change->later, q);
+      AppendText(std::string_view(text.data(), std::size_t(q - text.data())), out);
+    } else {
+      AppendText(PlainInputText(input), out);
+    }
   }
-  char* p = earlier ? numbers.data() : write(amount, numbers.data());
+  char* p = one == nullptr ? numbers.data() : write(*one, numbers.data());
   for (std::size_t i = 0; i < outputs.count; ++i) {
     *p++ = m_separator;
     if (outputs.unconfirmed[i]) {

@@ -30,9 +30,11 @@ public:
 
   // The column names: the windows' captions, "…（税込）", "計算".
   void Header(const Calculator& calculator, std::string& out) const;
-  // `earlier`: a change's calculator's amount it changes from, written "EARLIER → AMOUNT".
-  void Row(const Calculator& calculator, Money amount, std::string& out,
-           std::optional<Money> earlier = {}) const;
+  // The row of one input of the calculator's kind; its first column the input in plain
+  // decimals ("1234567", "EARLIER → LATER").
+  void Row(const Calculator& calculator, const CalculatorInput& input, std::string& out) const;
+  // The row of one amount: the calculator's input of it, a stamp's filed as the options say.
+  void Row(const Calculator& calculator, Money amount, std::string& out) const;
   // A text that is no amount: the text in the amount's column, the values' columns empty.
   void Refused(const Calculator& calculator, std::string_view text, std::string& out) const;
   // An empty row.

@@ -30,10 +30,7 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The calculations the dialog offers: those worked out by hand from the court's table.
-bool IsCourtSum(ranvelo::CalculatorId id) {
-  return id >= ranvelo::CalculatorId::kClaimChange && id <= ranvelo::CalculatorId::kUnvaluable;
-}
+
 
 }  // namespace
 
@@ -50,7 +47,7 @@ CourtSumsDialog::CourtSumsDialog(AppContext& context, QWidget* owner)
   kind->setAccessibleName(QStringLiteral("計算"));
   for (const ranvelo::Calculator& c : ranvelo::Calculators()) {
     const ranvelo::CalculatorId id = ranvelo::IdOf(c);
-    if (IsCourtSum(id)) kind->addItem(FromUtf8(c.title), static_cast<int>(id));
+    if (c.court_sum) kind->addItem(FromUtf8(c.title), static_cast<int>(id));
   }
   earlierLabel = new QLabel(QStringLiteral("前の価額"));
   earlier = form::Field(this, "earlier", {0, 0, 160, 23}, FieldRole::kInput);
@@ -137,19 +134,20 @@ ranvelo::CalculatorId CourtSumsDialog::chosen() const {
 }
 
 ranvelo::CalculationRequest CourtSumsDialog::request() const {
-  ranvelo::CalculationRequest r{chosen(), ranvelo::MoneyFromValue(amount->Value()),
-                                m_context.referenceDate().current()};
-  if (ranvelo::CalculatorOf(r.calculator).compute_change) {
-    r.earlier = ranvelo::MoneyFromValue(earlier->Value());
+  const ranvelo::Money typed = ranvelo::MoneyFromValue(amount->Value());
+  const ranvelo::Calculator& c = ranvelo::CalculatorOf(chosen());
+  if (c.input == ranvelo::InputKind::kChange) {
+    return {c.id, ranvelo::ChangeInput{ranvelo::MoneyFromValue(earlier->Value()), typed},
+            m_context.referenceDate().current()};
   }
-  return r;
+  return {c.id, typed, m_context.referenceDate().current()};
 }
 
 void CourtSumsDialog::rebuildOutputs() {
   while (m_values->rowCount() > 0) m_values->removeRow(0);
   m_outputs.clear();
   const ranvelo::Calculator& c = ranvelo::CalculatorOf(chosen());
-  const bool change = c.compute_change != nullptr;
+  const bool change = c.input == ranvelo::InputKind::kChange;
   earlierLabel->setVisible(change);
   earlier->setVisible(change);
   amountLabel->setText(change ? QStringLiteral("後の価額") : FromUtf8(c.input_caption));

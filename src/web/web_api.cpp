@@ -102,7 +102,7 @@ struct AskedAmount {
 
 AskedAmount ReadAmount(const Calculator& calculator, const char* text) {
   const std::string_view t = text ? text : "";
-  if (calculator.compute_change) {
+  if (calculator.input == InputKind::kChange) {
     const ParsedAmounts change = ParseAmountChange(t);
     if (change.error) return {Money(), std::nullopt, change.error};
     return {change.amounts[1], change.amounts[0], std::nullopt};
@@ -112,12 +112,13 @@ AskedAmount ReadAmount(const Calculator& calculator, const char* text) {
   return {*parsed.amount, std::nullopt, std::nullopt};
 }
 
-// The calculation a request asks for.
+// The calculation a request asks for: the calculator's kind of input of what was asked.
 CalculationRequest CalculationOf(const Request& request, const AskedAmount& amount) {
-  CalculationRequest c{IdOf(*request.calculator), amount.amount, request.as_of};
-  if (c.calculator == CalculatorId::kStamp) c.filing = request.filing;
-  c.earlier = amount.earlier;
-  return c;
+  const Calculator& c = *request.calculator;
+  CalculatorInput input = c.InputOf(amount.amount);
+  if (c.input == InputKind::kStamp) input = StampInput{amount.amount, request.filing};
+  if (amount.earlier) input = ChangeInput{*amount.earlier, amount.amount};
+  return {c.id, std::move(input), request.as_of};
 }
 
 // The reference date asked for: today in Japan when empty; into the request, or why not.
@@ -169,7 +170,8 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   JsonWriter json;
   json.BeginObject().Key("ok").Bool(true).Member("kind", calculator.name);
   // The way of filing as asked, for the page's link ("" when none or another calculator).
-  const FilingOptions& filed = calculation.request().filing;
+  const auto* stamp = std::get_if<StampInput>(&calculation.request().input);
+  const FilingOptions filed = stamp ? stamp->filing : FilingOptions{};
   json.Member("filing", NameOf(filed.filing));
   json.Member("parties", std::to_string(filed.parties));
   json.Member("filed", FiledText(filed, request.as_of));
@@ -330,7 +332,7 @@ const char* Table(const char* kind, const char* from_text, const char* to_text,
   // its amount with consumption tax; for the page tab-separated and grouped.
   std::string text;
   if (csv) text += kUtf8Bom;
-  const bool stamp = IdOf(calculator) == CalculatorId::kStamp;
+  const bool stamp = calculator.input == InputKind::kStamp;
   const RowWriter rows({.csv = csv, .tax = true, .explain = false, .grouped = !csv,
                         .filing = stamp ? request.filing : FilingOptions{}},
                        request.as_of);
@@ -372,7 +374,7 @@ const char* ranvelo_calculators() {
     for (std::string_view caption : c.output_captions) json.String(caption);
     json.EndArray().Key("taxed").Bool(c.taxed);
     // Takes a change from one amount to another ("EARLIER → LATER").
-    json.Key("change").Bool(c.compute_change != nullptr).EndObject();
+    json.Key("change").Bool(c.input == InputKind::kChange).EndObject();
   }
   json.EndArray();
   return Give(json.text());

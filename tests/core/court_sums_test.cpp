@@ -19,15 +19,11 @@ constexpr CivilDate kToday{2026, 12, 16};
 // The calculation of a text as ranvelo-calc, the page and the dialog read it: a change's
 // calculator takes "EARLIER → LATER".
 Calculation Of(CalculatorId id, const std::string& text, CivilDate as_of) {
-  CalculationRequest request{id, Money(), as_of};
   if (text.find("→") != std::string::npos) {
     const ParsedAmounts change = ParseAmountChange(text);
-    request.earlier = change.amounts.at(0);
-    request.amount = change.amounts.at(1);
-  } else {
-    request.amount = *ParseAmount(text).amount;
+    return Calculation({id, ChangeInput{change.amounts.at(0), change.amounts.at(1)}, as_of});
   }
-  return Calculation(request);
+  return Calculation({id, *ParseAmount(text).amount, as_of});
 }
 
 TEST(CourtSumsTest, PublishedSumsAndTheBoundsOfTheirRules) {
@@ -73,7 +69,8 @@ TEST(CourtSumsTest, PublishedSumsAndTheBoundsOfTheirRules) {
 TEST(CourtSumsTest, FromTheNewLawsDayTheWorkingSaysWhatIsNotConfirmed) {
   for (const Calculator& c : Calculators()) {
     const CalculatorId id = IdOf(c);
-    if (id < CalculatorId::kClaimChange || id > CalculatorId::kWithdrawalRefund) continue;
+    // Every sum worked out by hand but the one that is the stamp calculator's on a value.
+    if (!c.court_sum || id == CalculatorId::kUnvaluable) continue;
     const std::string before = Of(id, "1,000,000", {2026, 5, 20}).workings().Text(0);
     const std::string after = Of(id, "1,000,000", kNewCourtFeeLaw).workings().Text(0);
     EXPECT_EQ(before.find("新法"), std::string::npos) << c.name;

@@ -61,8 +61,8 @@ const Money kAmounts[] = {Money::Yen(1),          Money::Yen(999'999),       Mon
 // Every value and every working's text of a calculator.
 std::vector<std::string> Everything(const Calculator& c, Money amount, CivilDate as_of) {
   std::vector<std::string> out;
-  const CalculatorOutputs outputs = c.compute(amount, as_of);
-  const CalculatorWorkings workings = c.explain(amount, as_of);
+  const CalculatorOutputs outputs = c.compute(c.InputOf(amount), as_of);
+  const CalculatorWorkings workings = c.explain(c.InputOf(amount), as_of);
   for (std::size_t i = 0; i < outputs.count; ++i) {
     out.push_back(PlainDecimal(outputs.values[i]));
     out.push_back(workings.Text(i));
@@ -104,7 +104,7 @@ TEST(EditionBoundsTest, ACalculationChangesAtABoundOnlyWhereItsScheduleOrTaxDoes
           EXPECT_EQ(on_before, on_bound) << c.name << " " << IsoDate(bound) << " " << PlainDecimal(amount);
         }
         if (c.taxed && tax_changes) {
-          const CalculatorOutputs v = c.compute(amount, bound);
+          const CalculatorOutputs v = c.compute(c.InputOf(amount), bound);
           const Money shown = ShownWholeYen(v.values[0]);
           if (shown > Money::Yen(100)) {
             EXPECT_NE(WithConsumptionTax(v.values[0], before).included,

@@ -94,14 +94,14 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
     }
     ASSERT_EQ(values.size(), calculator->output_captions.size() + 1) << kind;
     CalculatorOutputs outputs;
-    if (calculator->compute_change && values[0].find("→") != std::string::npos) {
+    if (calculator->input == InputKind::kChange) {
       const ParsedAmounts change = ParseAmountChange(values[0]);
       ASSERT_FALSE(change.error) << values[0];
-      outputs = calculator->compute_change(change.amounts[0], change.amounts[1], as_of);
+      outputs = calculator->compute(ChangeInput{change.amounts[0], change.amounts[1]}, as_of);
     } else {
       const ParsedAmount amount = ParseAmount(values[0]);
       ASSERT_TRUE(amount.amount) << values[0];
-      outputs = calculator->compute(*amount.amount, as_of);
+      outputs = calculator->compute(calculator->InputOf(*amount.amount), as_of);
     }
     for (std::size_t i = 0; i < outputs.count; ++i) {
       EXPECT_EQ(PlainDecimal(outputs.values[i]), values[i + 1])

@@ -128,8 +128,8 @@ TEST_F(StatementTest, CsvCarriesTheHeadOnEveryRowAndLeavesNoWithholdingEmpty) {
 }
 
 TEST_F(StatementTest, AValueWithoutAConfirmedFigureSaysSoInsteadOfANumber) {
-  CalculationRequest request{CalculatorId::kStamp, Money::Yen(100'000), {2026, 12, 16}};
-  request.filing = {Filing::kOnline, 1};
+  const CalculationRequest request{
+      CalculatorId::kStamp, StampInput{Money::Yen(100'000), {Filing::kOnline, 1}}, {2026, 12, 16}};
   Statement s;
   s.Add({"12:00:00", Calculation(request)});
   const std::string text = s.Text(m_options);
@@ -157,8 +157,9 @@ TEST_F(StatementTest, ADateBeforeTheEarliestKnownTableIsSaidBesideIt) {
 
 TEST_F(StatementTest, AChangesCsvRowHoldsBothAmounts) {
   Statement s;
-  CalculationRequest change{CalculatorId::kClaimChange, Money::Yen(2'400'000), {2026, 12, 16}};
-  change.earlier = Money::Yen(1'200'000);
+  const CalculationRequest change{CalculatorId::kClaimChange,
+                                  ChangeInput{Money::Yen(1'200'000), Money::Yen(2'400'000)},
+                                  {2026, 12, 16}};
   s.Add({"10:00:00", Calculation(change)});
   const std::string csv = s.Csv(m_options);
   EXPECT_NE(csv.find(",訴えの変更・同じ目的の反訴（差額）,1200000 → 2400000,2026-12-16,"),

@@ -179,8 +179,8 @@ TEST(WorkingTest, EveryWorkingsFormulaGivesItsValue) {
     for (const char* text : amounts) {
       const Money amount = *ParseAmount(text).amount;
       for (const CivilDate date : dates) {
-        const CalculatorOutputs values = calculator.compute(amount, date);
-        const CalculatorWorkings workings = calculator.explain(amount, date);
+        const CalculatorOutputs values = calculator.compute(calculator.InputOf(amount), date);
+        const CalculatorWorkings workings = calculator.explain(calculator.InputOf(amount), date);
         ASSERT_EQ(workings.count(), values.count) << calculator.name;
         for (std::size_t i = 0; i < values.count; ++i) {
           SCOPED_TRACE(std::string(calculator.name) + " " + text + " value " + std::to_string(i) +
@@ -200,25 +200,25 @@ TEST(WorkingTest, SaysWhatAUserAsks) {
   // Why 786,543,000 yen costs 2,381,000 yen in stamps: 78,655 started units, 787 steps.
   const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
   const std::string text =
-      stamp.explain(*ParseAmount("786543000").amount, CivilDate{2026, 1, 1}).Text(0);
+      stamp.explain(stamp.InputOf(*ParseAmount("786543000").amount), CivilDate{2026, 1, 1}).Text(0);
   EXPECT_NE(text.find("78,655単位"), std::string::npos) << text;
   EXPECT_NE(text.find("787刻み"), std::string::npos) << text;
   EXPECT_NE(text.find("= 2,381,000円"), std::string::npos) << text;
   EXPECT_NE(text.find("民事訴訟費用等に関する法律"), std::string::npos) << text;
   // Attorney fees name the old standard and the minimum retainer left out.
-  const std::string retainer = CalculatorOf(CalculatorId::kLitigation)
-                                   .explain(Money::Yen(1'234'567), CivilDate{2026, 1, 1})
-                                   .Text(1);
+  const Calculator& litigation = CalculatorOf(CalculatorId::kLitigation);
+  const std::string retainer =
+      litigation.explain(litigation.InputOf(Money::Yen(1'234'567)), CivilDate{2026, 1, 1}).Text(1);
   EXPECT_NE(retainer.find("報酬等基準"), std::string::npos) << retainer;
   EXPECT_NE(retainer.find("最低着手金"), std::string::npos) << retainer;
   // The notaries' table names its edition by the reference date.
   const Calculator& notarial = CalculatorOf(CalculatorId::kNotarial);
   const Money value = Money::Yen(3'000'000);
-  EXPECT_NE(notarial.explain(value, CivilDate{2025, 10, 1}).Text(1).find("2025年10月1日から"),
+  EXPECT_NE(notarial.explain(notarial.InputOf(value), CivilDate{2025, 10, 1}).Text(1).find("2025年10月1日から"),
             std::string::npos);
-  EXPECT_NE(notarial.explain(value, CivilDate{2025, 9, 30}).Text(1).find("9月30日まで"),
+  EXPECT_NE(notarial.explain(notarial.InputOf(value), CivilDate{2025, 9, 30}).Text(1).find("9月30日まで"),
             std::string::npos);
-  EXPECT_NE(notarial.explain(value, CivilDate{2025, 10, 1}).Text(1).find("受遺者ごと"),
+  EXPECT_NE(notarial.explain(notarial.InputOf(value), CivilDate{2025, 10, 1}).Text(1).find("受遺者ごと"),
             std::string::npos);
 }
 
