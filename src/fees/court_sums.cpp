@@ -19,33 +19,44 @@ constexpr Money Y(int64_t n) {
   return Money::Yen(n);
 }
 
-// What each sum rests on: the statute's provision, and where practitioners publish the same
-// sum worked out (each in two places).
-constexpr std::string_view kClaimChangeBasis =
-    "民事訴訟費用等に関する法律 別表第一（請求の変更、本訴と目的を同じくする反訴）："
-    "後の価額の手数料 − 前の価額の手数料（yoneshige.gr.jp の印紙計算、asahi-net.or.jp/~zi3h-kwrz "
-    "の例 17,000円 − 11,000円 = 6,000円）";
-constexpr std::string_view kAfterProcedureBasis =
-    "民事訴訟費用等に関する法律：訴えの手数料から前の手続で納めた手数料を控除（yoichi.net の"
-    "訴額早見表「調停差額」、kajo.co.jp『訴額算定』目次の督促異議後・労働審判・調停からの移行）";
-constexpr std::string_view kLabourTribunalBasis =
-    "民事訴訟費用等に関する法律 別表第一（労働審判の申立て）：訴えの手数料の2分の1（y-klaw.com、"
-    "best-legal.jp の労働審判の費用）";
-constexpr std::string_view kNonMeritsAppealBasis =
-    "民事訴訟費用等に関する法律 別表第一：請求について判断しなかった判決に対する控訴・上告は"
-    "控訴・上告の手数料の2分の1（shomin-law.com「却下判決に対する控訴の手数料」、yoneshige.gr.jp）";
-constexpr std::string_view kStateFractionBasis =
-    "国が支払う額の1円未満の端数は切り捨て（国等の債権債務等の金額の端数計算に関する法律 2条1項。"
-    "条文は roppou.mark-point.jp、jahis.law.nagoya-u.ac.jp）";
-constexpr std::string_view kRefundBasis =
-    "民事訴訟費用等に関する法律 9条3項：最初の口頭弁論の期日の終了前の取下げ、納めた手数料から"
-    "その2分の1（4,000円に満たないときは4,000円）を控除した額を還付（chiba-ssk.jp の還付の案内）";
-constexpr std::string_view kUnvaluableBasis =
-    "民事訴訟費用等に関する法律 4条2項：訴訟の目的の価額を算定することができないときは"
-    "1,600,000円とみなす（裁判所の手数料の案内、shomin-law.com の例 9,750円 = 160万円の控訴の半額）";
 constexpr Money kUnvaluableClaim = Y(1'600'000);
 constexpr Money kRefundFloor = Y(4'000);
 constexpr Rate kHalf{1, 2};
+
+// What each sum rests on: the statute's provision, said from the figures the program computes
+// with, and where practitioners publish the same sum worked out (each in two places; their
+// own figures quoted as they stand).
+constexpr std::string_view kClaimChangeBasis =
+    "民事訴訟費用等に関する法律 別表第一（請求の変更、本訴と目的を同じくする反訴）："
+    "後の価額の手数料 − 前の価額の手数料（yoneshige.gr.jp の印紙計算、asahi-net.or.jp/~zi3h-kwrz "
+    "の例「17,000円 − 11,000円 = 6,000円」）";
+constexpr std::string_view kAfterProcedureBasis =
+    "民事訴訟費用等に関する法律：訴えの手数料から前の手続で納めた手数料を控除（yoichi.net の"
+    "訴額早見表「調停差額」、kajo.co.jp『訴額算定』目次の督促異議後・労働審判・調停からの移行）";
+std::string LabourTribunalBasis() {
+  return Cat("民事訴訟費用等に関する法律 別表第一（労働審判の申立て）：訴えの手数料の",
+             ShareText(kHalf), "（y-klaw.com、best-legal.jp の労働審判の費用）");
+}
+std::string NonMeritsAppealBasis() {
+  return Cat("民事訴訟費用等に関する法律 別表第一：請求について判断しなかった判決に対する控訴・上告は"
+             "控訴・上告の手数料の",
+             ShareText(kHalf),
+             "（shomin-law.com「却下判決に対する控訴の手数料」、yoneshige.gr.jp）");
+}
+constexpr std::string_view kStateFractionBasis =
+    "国が支払う額の1円未満の端数は切り捨て（国等の債権債務等の金額の端数計算に関する法律 2条1項。"
+    "条文は roppou.mark-point.jp、jahis.law.nagoya-u.ac.jp）";
+std::string RefundBasis() {
+  return Cat("民事訴訟費用等に関する法律 9条3項：最初の口頭弁論の期日の終了前の取下げ、納めた手数料から"
+             "その",
+             ShareText(kHalf), "（", YenText(kRefundFloor), "に満たないときは",
+             YenText(kRefundFloor), "）を控除した額を還付（chiba-ssk.jp の還付の案内）");
+}
+std::string UnvaluableBasis() {
+  return Cat("民事訴訟費用等に関する法律 4条2項：訴訟の目的の価額を算定することができないときは",
+             YenText(kUnvaluableClaim),
+             "とみなす（裁判所の手数料の案内、shomin-law.com の例「9,750円 = 160万円の控訴の半額」）");
+}
 
 // What a sum computed from 別表第一 leaves open under the 2026 law, from the day it applies.
 std::optional<CalculatorWorkings::LineId> NewLawCaveat(CalculatorWorkings& out, CivilDate as_of) {
@@ -119,14 +130,14 @@ CalculatorWorkings AfterProcedureWorkings(Money amount, CivilDate as_of) {
   const auto basis = out.Line(kAfterProcedureBasis);
   const auto suit = out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{r.complaint});
   const auto caveat = NewLawCaveat(out, as_of);
-  const auto after = [&](const char* what, Money paid) {
+  const auto after = [&](const std::string& what, Money paid) {
     const auto line = out.Line(what, "の手数料 ", YenOf{paid});
     out.Add(With({basis, suit, line}, caveat), WorkingRounding::kNone, Positive(r.complaint - paid),
             r.complaint, " − ", paid);
   };
-  after("支払督促（訴えの2分の1）", r.payment_order);
+  after(Cat("支払督促（訴えの", ShareText(kPaymentOrderShare), "）"), r.payment_order);
   after("民事調停", r.conciliation);
-  after("労働審判（訴えの2分の1）", labour);
+  after(Cat("労働審判（訴えの", ShareText(kHalf), "）"), labour);
   return out;
 }
 
@@ -137,7 +148,7 @@ CalculatorOutputs LabourTribunal(Money amount, CivilDate) {
 CalculatorWorkings LabourTribunalWorkings(Money amount, CivilDate as_of) {
   CalculatorWorkings out;
   const Money suit = Suit(amount);
-  const auto basis = out.Line(kLabourTribunalBasis);
+  const auto basis = out.Line(LabourTribunalBasis());
   const auto line = out.Line("価額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{suit});
   const auto caveat = NewLawCaveat(out, as_of);
   out.Add(With({basis, line}, caveat), WorkingRounding::kToRaw, RoundToRaw(suit * kHalf), suit,
@@ -156,16 +167,17 @@ CalculatorOutputs NonMeritsAppeal(Money amount, CivilDate) {
 CalculatorWorkings NonMeritsAppealWorkings(Money amount, CivilDate as_of) {
   const StampFeeResult r = StampFees(std::max(amount, Money()));
   CalculatorWorkings out;
-  const auto basis = out.Line(kNonMeritsAppealBasis);
+  const auto basis = out.Line(NonMeritsAppealBasis());
   const auto suit = out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{r.complaint});
   const auto caveat = NewLawCaveat(out, as_of);
-  const auto half_of = [&](const char* what, Money fee, const char* times) {
-    const auto line = out.Line(what, "の手数料 ", YenOf{fee}, "（訴えの", times, "）の2分の1");
+  const auto half_of = [&](const char* what, Money fee, Rate share) {
+    const auto line = out.Line(what, "の手数料 ", YenOf{fee}, "（訴えの", ShareText(share), "）の",
+                               ShareText(kHalf));
     out.Add(With({basis, suit, line}, caveat), WorkingRounding::kToRaw, RoundToRaw(fee * kHalf), fee,
             " ÷ 2");
   };
-  half_of("控訴", r.appeal, "1.5倍");
-  half_of("上告", r.final_appeal, "2倍");
+  half_of("控訴", r.appeal, kAppealShare);
+  half_of("上告", r.final_appeal, kFinalAppealShare);
   return out;
 }
 
@@ -196,9 +208,9 @@ CalculatorOutputs WithdrawalRefund(Money paid, CivilDate) {
 CalculatorWorkings WithdrawalRefundWorkings(Money paid, CivilDate as_of) {
   CalculatorWorkings out;
   const Refund r = RefundOn(paid);
-  const auto basis = out.Line(kRefundBasis);
+  const auto basis = out.Line(RefundBasis());
   const auto line =
-      out.Line("納めた手数料 ", YenOf{r.paid}, " の2分の1 ", YenOf{r.half},
+      out.Line("納めた手数料 ", YenOf{r.paid}, " の", ShareText(kHalf), " ", YenOf{r.half},
                r.half < kRefundFloor ? Cat("は", YenText(kRefundFloor), "に満たないため、控除するのは",
                                            YenText(kRefundFloor))
                                      : std::string("を控除"),
@@ -221,7 +233,7 @@ CalculatorOutputs Unvaluable(Money others, CivilDate as_of) {
 CalculatorWorkings UnvaluableWorkings(Money others, CivilDate as_of) {
   const Money joined = kUnvaluableClaim + Positive(others);
   return StampWorkings(joined, as_of, {},
-                       Cat(kUnvaluableBasis, "：", YenText(kUnvaluableClaim), " + ほかの請求 ",
+                       Cat(UnvaluableBasis(), "：", YenText(kUnvaluableClaim), " + ほかの請求 ",
                            YenText(Positive(others)), " = ", YenText(joined),
                            "（一つの訴えの請求の価額は合算：民事訴訟法9条1項）"));
 }

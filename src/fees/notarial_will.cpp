@@ -191,7 +191,8 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
       "含めていないもの：旅費（実費）、原本の枚数による加算（基準の枚数が資料により3枚と4枚に"
       "分かれるため）";
   if (request.options.notary_travels && (request.options.names_grave_keeper || request.options.revokes_earlier_will)) {
-    left_out += "、出張時に祭祀主宰者の指定・遺言の撤回の額も5割増しになるか（確認できていません）";
+    left_out += Cat("、出張時に祭祀主宰者の指定・遺言の撤回の額も", RateText(kTravelling),
+                    "になるか（確認できていません）");
   }
   lines[count++] = out.Line(left_out, "。消費税はかかりません");
   out.Add(std::span(lines).first(count), WorkingRounding::kNone, bill.total, formula);

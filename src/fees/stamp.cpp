@@ -54,9 +54,9 @@ struct ComplaintShare {
   const char* name;
   WorkingRounding rounding;
 };
-constexpr ComplaintShare kAppeal{{3, 2}, "1.5倍（控訴）", WorkingRounding::kToRaw};
-constexpr ComplaintShare kFinalAppeal{{2, 1}, "2倍（上告）", WorkingRounding::kNone};
-constexpr ComplaintShare kPaymentOrder{{1, 2}, "2分の1（支払督促）", WorkingRounding::kToRaw};
+constexpr ComplaintShare kAppeal{kAppealShare, "控訴", WorkingRounding::kToRaw};
+constexpr ComplaintShare kFinalAppeal{kFinalAppealShare, "上告", WorkingRounding::kNone};
+constexpr ComplaintShare kPaymentOrder{kPaymentOrderShare, "支払督促", WorkingRounding::kToRaw};
 
 // The share as a formula writes it after the complaint's fee: " × 3 ÷ 2", " × 2", " ÷ 2".
 std::string ShareFormula(Rate r) {
@@ -233,7 +233,8 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
       out.AddUnconfirmed({basis, *law}, kUnconfirmedNewLaw);
       return;
     }
-    const Id line = out.Line("訴状の印紙額 ", YenOf{r.complaint}, " の", share.name);
+    const Id line =
+        out.Line("訴状の印紙額 ", YenOf{r.complaint}, " の", ShareText(share.rate), "（", share.name, "）");
     out.Add(with_law({basis, line}), share.rounding, value, r.complaint, ShareFormula(share.rate));
   };
   // The suit: 別表第一's amount; under the new law its postage part and further parties too.

@@ -19,6 +19,12 @@ struct StampFeeResult {
   Money conciliation;   // petition for conciliation, own schedule
 };
 
+// The fees that are a share of the complaint's: an appeal's, a final appeal's, a payment
+// order's (民事訴訟費用等に関する法律 別表第一 2, 3, 10).
+inline constexpr Rate kAppealShare{3, 2};
+inline constexpr Rate kFinalAppealShare{2, 1};
+inline constexpr Rate kPaymentOrderShare{1, 2};
+
 // The stamp fees for the value of the subject matter `amount`. The entry field never holds a
 // negative amount; one is charged as 0.
 StampFeeResult StampFees(Money amount);

@@ -55,4 +55,16 @@ std::string RateText(Rate r) {
   return std::to_string(r.num) + " ÷ " + std::to_string(r.den);
 }
 
+std::string ShareText(Rate r) {
+  if (r.num < r.den) {
+    if (r.num == 1) return std::to_string(r.den) + "分の1";
+    return std::to_string(r.den) + "分の" + std::to_string(r.num);
+  }
+  if (r.num % r.den == 0) return std::to_string(r.num / r.den) + "倍";
+  if (r.num * 10 % r.den == 0) {
+    return std::to_string(r.num / r.den) + "." + std::to_string(r.num * 10 / r.den % 10) + "倍";
+  }
+  return RateText(r) + "倍";
+}
+
 }  // namespace ranvelo

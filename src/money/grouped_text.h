@@ -23,5 +23,7 @@ std::string YenText(Money x);
 std::string UnitYenText(Money x);
 // A rate as the formula writes it: "8%", "2.5%" for hundredths and thousandths, else "2 ÷ 3".
 std::string RateText(Rate r);
+// A share as a sentence says it: "2分の1" below one, "2倍", "1.5倍" (one decimal) above.
+std::string ShareText(Rate r);
 
 }  // namespace ranvelo

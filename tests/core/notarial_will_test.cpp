@@ -104,7 +104,7 @@ TEST(NotarialWillTest, TheWorkingShowsEachPartAndSaysWhatItLeavesOut) {
   for (const char* expected :
        {"令和7年政令第263号", "1人目 12,000,000円→26,000円、2人目 8,000,000円→20,000円",
         "46,000円 を150%に", "が1億円以下：遺言加算 13,000円", "祭祀主宰者の指定 13,000円",
-        "旅費（実費）", "5割増しになるか（確認できていません）", "消費税はかかりません",
+        "旅費（実費）", "の額も150%になるか（確認できていません）", "消費税はかかりません",
         "miyakonojo-notary.com"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
