@@ -18,6 +18,7 @@
 #include "money/money_text.h"
 #include "table/row_writer.h"
 #include "calculation/calculation.h"
+#include "claim/claim_value.h"
 #include "text/cat.h"
 #include "text/text.h"
 
@@ -93,6 +94,23 @@ void PrintUsage(std::FILE* to) {
     std::fprintf(to, " %.*s%s", int(caption.size()), caption.data(),
                  caption == kWillColumns.back() ? "\n" : " /");
   }
+  std::fputs(
+      "\n"
+      "       ranvelo-calc [--no-header] [--csv] [--as-of YYYY-MM-DD] [--explain] claim-value\n"
+      "                    [--filing old|paper|online] [--parties N] [CASE ...]\n"
+      "The value of a suit's claims (訴額) from its facts, and the stamps on it: CASE (or each\n"
+      "line) is the suit's claims, joined by ; where they are added and by | where they share\n"
+      "one economic interest (of those the largest counts). A claim is one of:\n",
+      to);
+  const std::string_view forms = ClaimForms();
+  for (std::size_t at = 0; at < forms.size();) {
+    const std::size_t end = std::min(forms.find('\n', at), forms.size());
+    std::fprintf(to, "  %.*s\n", int(end - at), forms.data() + at);
+    at = end + 1;
+  }
+  std::fputs("Columns: the claims / the claim's value / the stamp values as stamp gives them\n"
+             "for it; --explain adds each claim's rule, source and arithmetic.\n",
+             to);
 }
 
 // Says why the output could not be written, and gives the exit status for it. A reader that
@@ -278,6 +296,42 @@ bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writ
   return true;
 }
 
+// A case's claims: their value, and the stamps on it as the stamp calculator gives them.
+bool ComputeClaims(const FilingOptions& filing, bool explain, CivilDate as_of, Writer& writer,
+                   std::string_view text, Origin origin, bool truncated, std::FILE* err) {
+  const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
+  const std::size_t columns = 2 + stamp.output_captions.size() + (explain ? 1 : 0);
+  if (!truncated && TrimBlank(text).empty()) {
+    writer.Blank();
+    return true;
+  }
+  const ParsedCase parsed = truncated ? ParsedCase{{}, "x"} : ParseClaimCase(text);
+  std::optional<CaseValue> value;
+  if (parsed.error.empty()) value = ValueOfCase(parsed.claims, as_of);
+  if (!parsed.error.empty() || value->refused) {
+    Refuse(err, origin, text, parsed.error.empty() ? *value->refused : parsed.error, truncated);
+    std::vector<std::string> cells(columns, std::string());
+    cells[0] = truncated ? std::string(text) + "..." : std::string(TrimBlank(text));
+    writer.Cells(cells);
+    return false;
+  }
+  const Calculation stamps({stamp.id, StampInput{value->value, filing}, as_of, explain});
+  std::vector<std::string> cells = {std::string(TrimBlank(text)), PlainDecimal(value->value)};
+  for (std::size_t i = 0; i < stamps.count(); ++i) {
+    const CalculatedValue v = stamps.value(i);
+    cells.push_back(v.confirmed ? PlainDecimal(v.exact) : std::string(kUnconfirmedCell));
+  }
+  if (explain) {
+    std::string working = CaseWorking(*value);
+    std::replace(working.begin(), working.end(), '\n', ' ');
+    std::string row;
+    stamps.workings().AppendRow(stamp.output_captions, row);
+    cells.push_back(Cat(working, "／", row));
+  }
+  writer.Cells(cells);
+  return true;
+}
+
 // Reads `in` line by line with a fixed buffer; CR LF and LF both end a line. A read that fails
 // leaves its errno in `read_error`.
 bool ComputeStream(const LineHandler& handle, Writer& writer, std::FILE* in, int& read_error) {
@@ -336,6 +390,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   const Calculator* calculator = nullptr;
   std::vector<std::string_view> amounts;
   bool will = false;
+  bool claims = false;          // claim-value: a case's claims
   bool will_options = false;    // given, which only a will takes
   bool filing_options = false;  // given, which only the stamp calculator takes
   WillOptions will_asked;
@@ -415,9 +470,11 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       std::fprintf(err, "ranvelo-calc: unknown option %.*s\n", int(arg.size()), arg.data());
       PrintUsage(err);
       return kExitUsage;
-    } else if (calculator == nullptr && !will && arg == "notarial-will") {
+    } else if (calculator == nullptr && !will && !claims && arg == "notarial-will") {
       will = true;
-    } else if (calculator == nullptr && !will) {
+    } else if (calculator == nullptr && !will && !claims && arg == "claim-value") {
+      claims = true;
+    } else if (calculator == nullptr && !will && !claims) {
       calculator = FindCalculator(arg);
       if (calculator == nullptr) {
         std::fprintf(err, "ranvelo-calc: unknown kind %.*s\n", int(arg.size()), arg.data());
@@ -428,7 +485,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       amounts.push_back(arg);
     }
   }
-  if (calculator == nullptr && !will) {
+  if (calculator == nullptr && !will && !claims) {
     PrintUsage(err);
     return kExitUsage;
   }
@@ -444,7 +501,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return kExitUsage;
   }
 
-  if (filing_options && (will || calculator->input != InputKind::kStamp)) {
+  if (filing_options && !claims && (will || calculator->input != InputKind::kStamp)) {
     std::fputs("ranvelo-calc: --filing and --parties are for stamp\n", err);
     return kExitUsage;
   }
@@ -464,7 +521,19 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   }
   Writer writer(out, options, date);
   LineHandler handle;
-  if (will) {
+  if (claims) {
+    if (header) {
+      const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
+      std::vector<std::string> cells = {"請求", "訴額"};
+      cells.insert(cells.end(), stamp.output_captions.begin(), stamp.output_captions.end());
+      if (options.explain) cells.emplace_back("計算");
+      writer.Cells(cells);
+    }
+    handle = [&](std::string_view text, Origin origin, bool truncated) {
+      return ComputeClaims(options.filing, options.explain, date, writer, text, origin, truncated,
+                           err);
+    };
+  } else if (will) {
     if (header) {
       std::vector<std::string> cells(kWillColumns.begin(), kWillColumns.end());
       if (options.explain) cells.emplace_back("計算");

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/claim_cases.h"
 #include "../common/will_cases.h"
 
 namespace {
@@ -442,6 +443,35 @@ TEST_F(CalcTest, AWillsBadShareKeepsItsRowAndSaysWhichShare) {
   // Copies on a table without a confirmed price of a sheet: 未確認, not 0.
   EXPECT_EQ(Calc("--no-header --as-of 2026-12-16 --copies 3 notarial-will 1000").out,
             "1000\t3000\t13000\t0\t0\t0\t未確認\t16000\n");
+}
+
+TEST_F(CalcTest, EveryClaimValueCaseGivesItsValueAndTheStampsOnIt) {
+  for (const ClaimValueCase& c : ReadClaimValueCases()) {
+    const CalcRun run = Calc("--no-header --as-of " + c.as_of + " claim-value '" + c.claims + "'");
+    EXPECT_EQ(run.status, 0) << c.what << run.err;
+    // The claims, the value, then the stamp values as `stamp` gives them for the value.
+    const CalcRun stamp = Calc("--no-header --as-of " + c.as_of + " stamp " + c.value);
+    EXPECT_EQ(run.out, c.claims + "\t" + stamp.out) << c.what;
+  }
+}
+
+TEST_F(CalcTest, AClaimItCannotReadKeepsItsRowAndSaysWhichAndWhat) {
+  const CalcRun run = Calc("--no-header --as-of 2026-12-16 claim-value",
+                           "money 1,000,000\nmoney 1; evict land 5\n\nnon-property\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("line 2: claim 2: a kind of claim expected, not \"evict\""),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out,
+            "money 1,000,000\t1000000\t10000\t15000\t20000\t5000\t4000\t5000\n"
+            "money 1; evict land 5\t\t\t\t\t\t\t\n\nnon-property\t1600000\t13000\t19500\t26000\t6500\t5200\t6500\n");
+  // The working names each claim's rule and source, and the court that takes it.
+  const CalcRun explained =
+      Calc("--no-header --explain --as-of 2026-12-16 claim-value 'eviction land 8,000,000'");
+  for (const char* said : {"所有権に基づく明渡し", "平成6年の通知", "最高裁判所民事局長通知",
+                           "1,400,000円を超える：地方裁判所", "訴　状"}) {
+    EXPECT_NE(explained.out.find(said), std::string::npos) << said;
+  }
 }
 
 }  // namespace

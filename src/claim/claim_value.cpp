@@ -1,0 +1,427 @@
+#include "claim/claim_value.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "money/grouped_text.h"
+#include "money/money_text.h"
+#include "text/cat.h"
+#include "text/text.h"
+
+namespace ranvelo {
+namespace {
+
+// Land is valued at half its assessed value "当分の間" from this day (the 1994 通知).
+constexpr CivilDate kLandHalvedFrom{1994, 4, 1};
+constexpr Rate kLandShare{1, 2};
+// A claim not about property, or whose value cannot be worked out, counts as this much from
+// this day (民事訴訟費用等に関する法律 4条2項 as amended in 2003); the earlier figure is not
+// confirmed.
+constexpr CivilDate kNonPropertyFrom{2004, 4, 1};
+constexpr Money kNonPropertyValue = Money::Yen(1'600'000);
+// The shares of the thing's value the 1956 通知 gives by what is claimed.
+constexpr Rate kByRight{1, 2};      // hand-over by ownership, a lease or a contract's end; a lease
+constexpr Rate kByPossession{1, 3};  // hand-over by possession; possession; servitude; partition
+// Recurring payments and rent changes count twelve months beyond what is due at filing.
+constexpr int kMonthsAhead = 12;
+
+constexpr std::string_view kTsuuchi =
+    "最高裁判所民事局長通知「訴訟物の価額の算定基準について」（昭和31年。civilpro.sx3.jp/kurita、"
+    "www5d.biglobe.ne.jp/~Jusl の転載）";
+std::string LandSource() {
+  return Cat("平成6年の通知：土地は固定資産評価額の", ShareText(kLandShare), "（当分の間、",
+             JapaneseDate(kLandHalvedFrom), "から。civilpro.sx3.jp/kurita、saitorio.ns2law.jp/4428）");
+}
+
+std::string_view KindWord(ClaimKind kind) {
+  switch (kind) {
+    case ClaimKind::kMoney: return "money";
+    case ClaimKind::kIncidental: return "incidental";
+    case ClaimKind::kOwnership: return "ownership";
+    case ClaimKind::kEviction: return "eviction";
+    case ClaimKind::kRemoval: return "removal";
+    case ClaimKind::kLeaseRight: return "lease-right";
+    case ClaimKind::kPossessionRight: return "possession-right";
+    case ClaimKind::kServitude: return "servitude";
+    case ClaimKind::kSecurity: return "security";
+    case ClaimKind::kCancelMortgage: return "cancel-mortgage";
+    case ClaimKind::kPartition: return "partition";
+    case ClaimKind::kBoundary: return "boundary";
+    case ClaimKind::kRentChange: return "rent-change";
+    case ClaimKind::kRecurring: return "recurring";
+    case ClaimKind::kFraudulentTransfer: return "fraudulent";
+    case ClaimKind::kExecutionObjection: return "objection";
+    case ClaimKind::kNonProperty: return "non-property";
+    case ClaimKind::kCompany: return "company";
+  }
+  return "";
+}
+
+constexpr std::string_view kForms =
+    "money AMOUNT | incidental AMOUNT (interest, damages, costs: not added)\n"
+    "ownership land|building|movable VALUE [share A/B] [area A/B]\n"
+    "eviction land|building VALUE [area A/B] [share A/B] [ownership|lease|contract-end|possession]\n"
+    "removal VALUE (of the land) | boundary VALUE (of the land) | servitude VALUE (of the land)\n"
+    "lease-right land|building VALUE | possession-right land|building VALUE\n"
+    "security DEBT land|building|movable VALUE | cancel-mortgage DEBT land|building VALUE\n"
+    "partition land|building|movable VALUE share A/B\n"
+    "rent-change MONTHLY-DIFFERENCE MONTHS-SINCE-DEMAND | recurring DUE MONTHLY\n"
+    "fraudulent CLAIM VALUE | objection AMOUNT | non-property | company";
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<Part> ReadPart(std::string_view word) {
+  const std::size_t slash = word.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  Part p;
+  const auto a = std::from_chars(word.data(), word.data() + slash, p.num);
+  const auto b = std::from_chars(word.data() + slash + 1, word.data() + word.size(), p.den);
+  if (a.ec != std::errc() || a.ptr != word.data() + slash || b.ec != std::errc() ||
+      b.ptr != word.data() + word.size() || p.num <= 0 || p.den <= 0 || p.num > p.den ||
+      p.den > 1'000'000) {
+    return std::nullopt;
+  }
+  return p;
+}
+
+std::optional<ThingKind> ReadThing(std::string_view word) {
+  if (word == "land") return ThingKind::kLand;
+  if (word == "building") return ThingKind::kBuilding;
+  if (word == "movable") return ThingKind::kMovable;
+  return std::nullopt;
+}
+
+// Reads one claim, or says what was expected.
+std::string ReadClaim(std::string_view text, Claim& claim) {
+  const std::vector<std::string_view> w = Words(TrimBlank(text));
+  claim.text = std::string(TrimBlank(text));
+  if (w.empty()) return "a claim: nothing written";
+  std::size_t at = 1;
+  const auto amount = [&](Money& to, std::string_view what) -> std::string {
+    if (at >= w.size()) return Cat(what, " expected after \"", w[at - 1], "\"");
+    const ParsedAmount parsed = ParseAmount(w[at]);
+    if (!parsed.amount) return Cat(what, " expected, not \"", w[at], "\"");
+    to = *parsed.amount;
+    ++at;
+    return {};
+  };
+  const auto thing = [&](bool land_only = false) -> std::string {
+    if (land_only) {
+      claim.thing = ThingKind::kLand;
+      return {};
+    }
+    if (at >= w.size()) return "land, building or movable expected";
+    const auto t = ReadThing(w[at]);
+    if (!t) return Cat("land, building or movable expected, not \"", w[at], "\"");
+    claim.thing = *t;
+    ++at;
+    return {};
+  };
+  const std::string_view kind = w[0];
+  std::string error;
+  bool found = false;
+  for (int k = 0; k <= static_cast<int>(ClaimKind::kCompany); ++k) {
+    if (KindWord(static_cast<ClaimKind>(k)) == kind) {
+      claim.kind = static_cast<ClaimKind>(k);
+      found = true;
+    }
+  }
+  if (kind == "derivative" || kind == "resolution") {
+    claim.kind = ClaimKind::kCompany;
+    found = true;
+  }
+  if (!found) return Cat("a kind of claim expected, not \"", kind, "\"");
+  switch (claim.kind) {
+    case ClaimKind::kMoney:
+    case ClaimKind::kIncidental:
+    case ClaimKind::kExecutionObjection:
+      error = amount(claim.amount, "an amount");
+      break;
+    case ClaimKind::kOwnership:
+    case ClaimKind::kEviction:
+    case ClaimKind::kLeaseRight:
+    case ClaimKind::kPossessionRight:
+    case ClaimKind::kPartition:
+      error = thing();
+      if (error.empty()) error = amount(claim.amount, "the thing's value");
+      break;
+    case ClaimKind::kRemoval:
+    case ClaimKind::kBoundary:
+    case ClaimKind::kServitude:
+      error = thing(true);
+      if (error.empty()) error = amount(claim.amount, "the land's value");
+      break;
+    case ClaimKind::kSecurity:
+    case ClaimKind::kCancelMortgage:
+      error = amount(claim.other, "the secured debt");
+      if (error.empty()) error = thing();
+      if (error.empty()) error = amount(claim.amount, "the thing's value");
+      break;
+    case ClaimKind::kFraudulentTransfer:
+      error = amount(claim.other, "the creditor's claim");
+      if (error.empty()) error = amount(claim.amount, "the value of what is rescinded");
+      break;
+    case ClaimKind::kRentChange: {
+      error = amount(claim.amount, "the monthly difference");
+      if (error.empty()) {
+        const std::optional<int> months =
+            at < w.size() ? ParseCount(w[at], 0, 1200) : std::nullopt;
+        if (!months) return "the months from the demand to the suit expected (0 to 1200)";
+        claim.months = *months;
+        ++at;
+      }
+      break;
+    }
+    case ClaimKind::kRecurring:
+      error = amount(claim.other, "what is due at filing");
+      if (error.empty()) error = amount(claim.amount, "the monthly payment");
+      break;
+    case ClaimKind::kNonProperty:
+    case ClaimKind::kCompany:
+      break;
+  }
+  if (!error.empty()) return error;
+  // What may follow: a part, a share, what an eviction rests on.
+  for (; at < w.size(); ++at) {
+    if ((w[at] == "area" || w[at] == "share") && at + 1 < w.size() &&
+        (claim.thing == ThingKind::kLand || claim.thing == ThingKind::kBuilding ||
+         claim.thing == ThingKind::kMovable)) {
+      const auto part = ReadPart(w[at + 1]);
+      if (!part) return Cat("a fraction A/B (A at most B) expected after ", w[at]);
+      (w[at] == "area" ? claim.area : claim.share) = *part;
+      ++at;
+      continue;
+    }
+    if (claim.kind == ClaimKind::kEviction) {
+      if (w[at] == "ownership") { claim.basis = EvictionBasis::kOwnership; continue; }
+      if (w[at] == "lease") { claim.basis = EvictionBasis::kLease; continue; }
+      if (w[at] == "contract-end") { claim.basis = EvictionBasis::kContractEnd; continue; }
+      if (w[at] == "possession") { claim.basis = EvictionBasis::kPossession; continue; }
+    }
+    return Cat("nothing more expected, not \"", w[at], "\"");
+  }
+  if (claim.kind == ClaimKind::kPartition && !claim.share) return "share A/B expected";
+  return {};
+}
+
+Money Times(Money x, Rate r) {
+  return RoundToRaw(x * r);
+}
+
+}  // namespace
+
+std::string_view ClaimForms() {
+  return kForms;
+}
+
+ParsedCase ParseClaimCase(std::string_view text) {
+  ParsedCase out;
+  std::size_t number = 0;
+  std::size_t start = 0;
+  ClaimGroup group;
+  while (start <= text.size()) {
+    const std::size_t end = text.find_first_of(";|", start);
+    const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+    ++number;
+    Claim claim;
+    const std::string error = ReadClaim(piece, claim);
+    if (!error.empty()) {
+      out.error = Cat("claim ", std::to_string(number), ": ", error);
+      out.claims.clear();
+      return out;
+    }
+    group.push_back(std::move(claim));
+    if (end == std::string_view::npos || text[end] == ';') {
+      out.claims.push_back(std::move(group));
+      group.clear();
+    }
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
+  CaseValue out;
+  const bool land_halved = !(as_of < kLandHalvedFrom);
+  bool said_land = false;
+  // A thing's value as the claim counts it: land halved, a part, a share.
+  const auto thing_value = [&](const Claim& c, std::string& steps) {
+    Money v = c.amount;
+    steps += Cat("評価額 ", YenText(c.amount));
+    if (c.thing == ThingKind::kLand && land_halved) {
+      v = Times(v, kLandShare);
+      steps += Cat(" × ", ShareText(kLandShare), "（土地）= ", YenText(v));
+      if (!said_land) out.notes.push_back(LandSource());
+      said_land = true;
+    }
+    for (const auto& [part, what] : {std::pair{c.area, "床面積の割合"}, std::pair{c.share, "持分"}}) {
+      if (!part) continue;
+      v = Times(v, Rate{part->num, part->den});
+      steps += Cat(" × ", what, " ", std::to_string(part->num), "/", std::to_string(part->den), " = ",
+                   YenText(v));
+    }
+    return v;
+  };
+  for (const ClaimGroup& group : claims) {
+    std::optional<std::size_t> largest;  // the claim of the group that counts so far
+    for (const Claim& c : group) {
+      ValuedClaim v{c.text, Money(), true, {}};
+      std::string steps;
+      switch (c.kind) {
+        case ClaimKind::kMoney:
+          v.value = c.amount;
+          v.working = Cat("金銭の請求：元本 ", YenText(c.amount), "（民事訴訟法8条1項）");
+          break;
+        case ClaimKind::kExecutionObjection:
+          v.value = c.amount;
+          v.working = Cat("請求異議：債務名義の請求の額 ", YenText(c.amount), "（", kTsuuchi, "）");
+          break;
+        case ClaimKind::kIncidental:
+          v.value = c.amount;
+          v.counted = false;
+          v.working = Cat("附帯の請求（利息・損害金・違約金・費用） ", YenText(c.amount),
+                          "：訴額に算入しない（民事訴訟法9条2項）");
+          break;
+        case ClaimKind::kOwnership: {
+          v.value = thing_value(c, steps);
+          v.working = Cat("所有権の確認・移転登記：目的物の価額。", steps, "（", kTsuuchi, "）");
+          break;
+        }
+        case ClaimKind::kEviction:
+        case ClaimKind::kRemoval: {
+          const Money thing = thing_value(c, steps);
+          const bool possession = c.basis == EvictionBasis::kPossession;
+          const Rate share = possession ? kByPossession : kByRight;
+          v.value = Times(thing, share);
+          const std::string_view by = c.kind == ClaimKind::kRemoval ? "建物収去土地明渡し（土地の価額による）"
+                                      : possession                 ? "占有権に基づく明渡し"
+                                      : c.basis == EvictionBasis::kLease ? "賃借権に基づく明渡し"
+                                      : c.basis == EvictionBasis::kContractEnd
+                                          ? "契約終了に基づく明渡し"
+                                          : "所有権に基づく明渡し";
+          v.working = Cat(by, "：目的物の価額の", ShareText(share), "。", steps, " × ",
+                          ShareText(share), " = ", YenText(v.value), "（", kTsuuchi, "）");
+          break;
+        }
+        case ClaimKind::kLeaseRight:
+        case ClaimKind::kPossessionRight:
+        case ClaimKind::kServitude:
+        case ClaimKind::kPartition: {
+          const Money thing = thing_value(c, steps);
+          const Rate share = c.kind == ClaimKind::kLeaseRight ? kByRight : kByPossession;
+          v.value = Times(thing, share);
+          const std::string_view what = c.kind == ClaimKind::kLeaseRight   ? "地上権・賃借権の確認"
+                                        : c.kind == ClaimKind::kPossessionRight ? "占有権の確認"
+                                        : c.kind == ClaimKind::kServitude ? "地役権（承役地の価額による）"
+                                                                          : "共有物分割（原告の持分による）";
+          v.working = Cat(what, "：価額の", ShareText(share), "。", steps, " × ", ShareText(share),
+                          " = ", YenText(v.value), "（", kTsuuchi, "）");
+          break;
+        }
+        case ClaimKind::kBoundary: {
+          v.value = thing_value(c, steps);
+          v.working = Cat("境界確定：係争地の価額。", steps, "（", kTsuuchi, "）");
+          break;
+        }
+        case ClaimKind::kSecurity:
+        case ClaimKind::kCancelMortgage: {
+          const Money thing = thing_value(c, steps);
+          v.value = std::min(c.other, thing);
+          v.working = Cat(c.kind == ClaimKind::kSecurity ? "担保権の確認" : "抵当権設定登記の抹消",
+                          "：被担保債権額 ", YenText(c.other), "、ただし目的物の価額まで。", steps,
+                          " → ", YenText(v.value), "（", kTsuuchi, "）");
+          if (c.kind == ClaimKind::kCancelMortgage) {
+            const Money other = std::min(c.other, Times(thing, kByRight));
+            out.notes.push_back(Cat("別の読み方（", c.text, "）：目的物の価額の", ShareText(kByRight),
+                                    "を上限とする（kikuringworld.hatenablog.jp 2019/07/04、"
+                                    "souzoku-fioluna.jp）と ", YenText(other),
+                                    "。この計算は通知の表の読み方によります"));
+          }
+          break;
+        }
+        case ClaimKind::kRentChange:
+          v.value = c.amount * (c.months + kMonthsAhead);
+          v.working = Cat("賃料増減額：月額の差額 ", YenText(c.amount), " ×（請求から提訴までの ",
+                          std::to_string(c.months), "か月 + ", std::to_string(kMonthsAhead),
+                          "か月）= ", YenText(v.value),
+                          "（k-surugadai.sakura.ne.jp の案内による。一つの資料のみ）");
+          break;
+        case ClaimKind::kRecurring:
+          v.value = c.other + c.amount * kMonthsAhead;
+          v.working = Cat("定期金の請求：提訴時の既発生分 ", YenText(c.other), " + 月額 ",
+                          YenText(c.amount), " × ", std::to_string(kMonthsAhead), "か月 = ",
+                          YenText(v.value), "（", kTsuuchi, "）");
+          break;
+        case ClaimKind::kFraudulentTransfer:
+          v.value = std::min(c.other, c.amount);
+          v.working = Cat("詐害行為取消：債権者の債権額 ", YenText(c.other), "、ただし取り消す行為の目的の価額 ",
+                          YenText(c.amount), " まで → ", YenText(v.value),
+                          "（通知の転載による。一つの資料のみ）");
+          break;
+        case ClaimKind::kNonProperty:
+        case ClaimKind::kCompany:
+          if (as_of < kNonPropertyFrom) {
+            out.refused = Cat("基準日が", JapaneseDate(kNonPropertyFrom),
+                              "より前の、算定できない請求の訴額は確認できていません");
+            return out;
+          }
+          v.value = kNonPropertyValue;
+          v.working = Cat(c.kind == ClaimKind::kCompany ? "株主代表訴訟・会社の決議の訴え"
+                                                        : "財産権上の請求でない請求（算定不能）",
+                          "：", YenText(kNonPropertyValue),
+                          "とみなす（民事訴訟費用等に関する法律4条2項。courts.go.jp の手数料の案内、"
+                          "lawyers.or.jp）");
+          break;
+      }
+      if (v.counted && (!largest || v.value > out.claims[*largest].value)) {
+        if (largest) out.claims[*largest].counted = false;
+        largest = out.claims.size();
+      } else if (v.counted) {
+        v.counted = false;  // not larger than one that shares its interest
+      }
+      out.claims.push_back(std::move(v));
+    }
+    if (group.size() > 1) {
+      out.notes.push_back(Cat("一つの経済的利益を共通にする請求（|）は、その最も大きいものだけを数える"
+                              "（民事訴訟法9条1項ただし書。財産権上の請求でない請求と同じ事実から"
+                              "生じる金銭の請求は4条3項）"));
+    }
+  }
+  for (const ValuedClaim& c : out.claims) {
+    if (c.counted) out.value = out.value + c.value;
+  }
+  std::sort(out.notes.begin(), out.notes.end());
+  out.notes.erase(std::unique(out.notes.begin(), out.notes.end()), out.notes.end());
+  return out;
+}
+
+std::string CaseWorking(const CaseValue& value) {
+  if (value.refused) return *value.refused;
+  std::string text;
+  std::string formula;
+  for (std::size_t i = 0; i < value.claims.size(); ++i) {
+    const ValuedClaim& c = value.claims[i];
+    text += Cat(std::to_string(i + 1), ". ", c.text, "：", c.working,
+                c.counted ? "" : "（数えない）", "\n");
+    if (c.counted) formula += Cat(formula.empty() ? "" : " + ", Grouped(c.value));
+  }
+  for (const std::string& note : value.notes) text += Cat("※", note, "\n");
+  text += Cat("訴額：", formula.empty() ? "0" : formula, " = ", YenText(value.value));
+  text += value.value <= kSummaryCourtLimit
+              ? Cat("（", YenText(kSummaryCourtLimit), "以下：簡易裁判所の事物管轄。裁判所法33条1項1号）")
+              : Cat("（", YenText(kSummaryCourtLimit), "を超える：地方裁判所）");
+  return text;
+}
+
+}  // namespace ranvelo

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/civil_date.h"
+#include "money/money.h"
+
+namespace ranvelo {
+
+// The value of the claims of a suit (訴額), worked out from the facts as the courts' reception
+// standard does: each claim's value by its kind and what it rests on, the claims of one suit
+// added, and of claims that share one economic interest only the largest. Each rule carries its
+// source and the day it applies from; where sources disagree, the other reading is said with
+// what it would give.
+
+// What a claim asks.
+enum class ClaimKind {
+  kMoney,               // a sum of money: the principal
+  kIncidental,          // interest, damages, penalties, costs claimed beside a principal
+  kOwnership,           // confirming ownership, or its transfer registration
+  kEviction,            // hand-over or eviction
+  kRemoval,             // removing a building and vacating the land
+  kLeaseRight,          // confirming a superficies, emphyteusis or lease
+  kPossessionRight,     // confirming possession
+  kServitude,           // a servitude: the servient land
+  kSecurity,            // confirming a security right: the secured debt, at most the thing
+  kCancelMortgage,      // cancelling a mortgage's registration (disputed)
+  kPartition,           // dividing a thing owned in common
+  kBoundary,            // fixing a boundary: the disputed land
+  kRentChange,          // raising or lowering a rent
+  kRecurring,           // recurring payments
+  kFraudulentTransfer,  // 詐害行為取消: the claim, at most what is rescinded
+  kExecutionObjection,  // 請求異議: the claim of the title of execution
+  kNonProperty,         // not about property, or a value that cannot be worked out
+  kCompany,             // a derivative suit, a suit against a company's resolution
+};
+
+// What a thing is, where a claim is about one: land is valued at half from 1994-04-01.
+enum class ThingKind { kNone, kLand, kBuilding, kMovable };
+// What an eviction or a hand-over rests on.
+enum class EvictionBasis { kOwnership, kLease, kContractEnd, kPossession };
+
+// A fraction: a part of a building by floor area, or a share of a thing owned in common.
+struct Part {
+  std::int64_t num = 1;
+  std::int64_t den = 1;
+};
+
+struct Claim {
+  ClaimKind kind = ClaimKind::kMoney;
+  Money amount;     // the principal, the thing's assessed value or price, the monthly difference
+  Money other;      // the secured debt or the claim (security, fraudulent transfer); what is due
+  ThingKind thing = ThingKind::kNone;
+  EvictionBasis basis = EvictionBasis::kOwnership;
+  std::optional<Part> area;   // the part of the building, by floor area
+  std::optional<Part> share;  // the share of a thing owned in common
+  int months = 0;             // months from the demand to the suit (a rent change)
+  std::string text;           // as it was written
+};
+
+// Claims that share one economic interest: of these, the largest counts.
+using ClaimGroup = std::vector<Claim>;
+// A suit's claims: its groups, added.
+using ClaimCase = std::vector<ClaimGroup>;
+
+// Reads a case as ranvelo-calc and the page write it: claims joined by ";" are added, claims
+// joined by "|" share one interest. A claim is its kind and facts in words, amounts in the
+// program's usual forms: "money 700,000", "eviction building 12,000,000 area 60/300
+// possession", "rent-change 40,000 5", "non-property". Or why it is none: which claim, and
+// what was expected there.
+struct ParsedCase {
+  ClaimCase claims;
+  std::string error;  // empty when read
+};
+ParsedCase ParseClaimCase(std::string_view text);
+// The forms a claim may take, one a line, for the usage text and the error messages.
+std::string_view ClaimForms();
+
+// One claim's value, how it was reached and on what it rests.
+struct ValuedClaim {
+  std::string text;
+  Money value;
+  bool counted = true;       // false: beside a principal (not added), or smaller in its group
+  std::string working;       // the rule, its arithmetic and its source
+};
+
+struct CaseValue {
+  Money value;                        // the claim's value of the suit
+  std::vector<ValuedClaim> claims;    // each claim, in the order written
+  std::vector<std::string> notes;     // other readings, one-source rules, what is unknown
+  std::optional<std::string> refused; // a rule the program has no confirmed figure for then
+};
+
+// The case's value by the rules in force on `as_of`.
+CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of);
+// The working as lines: each claim, how they were added, the notes.
+std::string CaseWorking(const CaseValue& value);
+
+// The summary court takes claims of at most this much (裁判所法33条1項1号).
+inline constexpr Money kSummaryCourtLimit = Money::Yen(1'400'000);
+
+}  // namespace ranvelo

@@ -1,0 +1,72 @@
+#include "claim/claim_value.h"
+
+#include <gtest/gtest.h>
+
+#include "../common/claim_cases.h"
+#include "calendar/civil_date.h"
+#include "money/money_text.h"
+
+namespace ranvelo {
+namespace {
+
+TEST(ClaimValueTest, EveryWorkedCaseGivesItsValue) {
+  const std::vector<ClaimValueCase> cases = ReadClaimValueCases();
+  ASSERT_GE(cases.size(), 20u);
+  for (const ClaimValueCase& c : cases) {
+    const ParsedCase parsed = ParseClaimCase(c.claims);
+    ASSERT_EQ(parsed.error, "") << c.what;
+    const CaseValue value = ValueOfCase(parsed.claims, *ParseIsoDate(c.as_of));
+    ASSERT_FALSE(value.refused) << c.what;
+    EXPECT_EQ(PlainDecimal(value.value), c.value) << c.what << ": " << c.claims;
+  }
+}
+
+TEST(ClaimValueTest, EachClaimSaysItsRuleSourceAndWhetherItCounts) {
+  const ParsedCase parsed =
+      ParseClaimCase("money 2,000,000 | money 1,500,000; incidental 90,000; rent-change 10,000 0");
+  ASSERT_EQ(parsed.error, "");
+  const CaseValue value = ValueOfCase(parsed.claims, {2026, 12, 16});
+  ASSERT_EQ(value.claims.size(), 4u);
+  EXPECT_TRUE(value.claims[0].counted);
+  EXPECT_FALSE(value.claims[1].counted);  // the smaller of one interest
+  EXPECT_FALSE(value.claims[2].counted);  // beside a principal
+  EXPECT_TRUE(value.claims[3].counted);
+  EXPECT_EQ(value.value, Money::Yen(2'120'000));
+  const std::string working = CaseWorking(value);
+  for (const char* said : {"民事訴訟法9条2項", "民事訴訟法9条1項ただし書", "一つの資料のみ",
+                           "2,000,000 + 120,000 = 2,120,000円", "地方裁判所"}) {
+    EXPECT_NE(working.find(said), std::string::npos) << said << "\n" << working;
+  }
+}
+
+TEST(ClaimValueTest, ADisputedRuleShowsTheOtherReading) {
+  const ParsedCase parsed = ParseClaimCase("cancel-mortgage 4,000,000 land 10,000,000");
+  const CaseValue value = ValueOfCase(parsed.claims, {2026, 12, 16});
+  // The 通知's reading: the debt within the halved land (5,000,000): 4,000,000. The other:
+  // within half of that (2,500,000).
+  EXPECT_EQ(value.value, Money::Yen(4'000'000));
+  EXPECT_NE(CaseWorking(value).find("別の読み方"), std::string::npos);
+  EXPECT_NE(CaseWorking(value).find("2,500,000円"), std::string::npos) << CaseWorking(value);
+  EXPECT_NE(CaseWorking(value).find("地方裁判所"), std::string::npos);  // above 1,400,000
+}
+
+TEST(ClaimValueTest, WhatIsNotConfirmedOrNotAClaimIsSaid) {
+  // Before 2004-04-01 the deemed value of such a claim is not confirmed: no number.
+  const CaseValue early = ValueOfCase(ParseClaimCase("non-property").claims, {2004, 3, 31});
+  ASSERT_TRUE(early.refused);
+  EXPECT_NE(early.refused->find("確認できていません"), std::string::npos);
+  const std::pair<const char*, const char*> bad[] = {
+      {"evict land 5", "claim 1: a kind of claim expected, not \"evict\""},
+      {"money 1; eviction lnd 5", "claim 2: land, building or movable expected, not \"lnd\""},
+      {"money", "claim 1: an amount expected after \"money\""},
+      {"partition land 100", "claim 1: share A/B expected"},
+      {"ownership land 100 share 3/2", "claim 1: a fraction A/B (A at most B) expected after share"},
+      {"money 1 extra", "claim 1: nothing more expected, not \"extra\""},
+      {"money 1;", "claim 2: a claim: nothing written"},
+      {"rent-change 1,000 x", "claim 1: the months from the demand to the suit expected (0 to 1200)"},
+  };
+  for (const auto& [text, error] : bad) EXPECT_EQ(ParseClaimCase(text).error, error) << text;
+}
+
+}  // namespace
+}  // namespace ranvelo
