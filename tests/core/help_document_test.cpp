@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/clock.h"
+#include "claim/claim_value.h"
 #include "fees/calculators.h"
 #include "fees/notarial_will.h"
 #include "money/money_text.h"
@@ -73,6 +74,7 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
   const std::regex cell(R"re(<td>([^<]*)</td>)re");
   int rows = 0;
   int will_rows = 0;
+  int claim_rows = 0;
   std::vector<std::string> kinds_seen;
   for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator();
        ++r) {
@@ -80,6 +82,24 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
     if (kind == "notarial-will") {
       CheckWillRow((*r)[2], (*r)[3]);
       ++will_rows;
+      continue;
+    }
+    if (kind == "claim-value") {
+      // The claims as written, then the value the program gives them.
+      const std::string cells = (*r)[3];
+      std::vector<std::string> values;
+      for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+           c != std::sregex_iterator(); ++c) {
+        values.push_back((*c)[1]);
+      }
+      ASSERT_EQ(values.size(), 2u) << cells;
+      const ParsedCase parsed = ParseClaimCase(values[0]);
+      ASSERT_EQ(parsed.error, "") << values[0];
+      const std::string date = (*r)[2];
+      const CaseValue value =
+          ValueOfCase(parsed.claims, date.empty() ? TodayInJapan() : ParseIsoDate(date).value());
+      EXPECT_EQ(PlainDecimal(value.value), WithoutCommas(values[1])) << values[0];
+      ++claim_rows;
       continue;
     }
     const Calculator* calculator = FindCalculator(kind);
@@ -114,6 +134,7 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
   }
   EXPECT_GT(rows, 50);
   EXPECT_GE(will_rows, 6) << "a will per heir has examples of both tables";
+  EXPECT_GE(claim_rows, 8) << "the claim's value has worked examples";
   EXPECT_EQ(kinds_seen.size(), Calculators().size()) << "every calculator has examples";
 }
 
