@@ -14,6 +14,7 @@
 #include "calendar/clock.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
+#include "fees/filings.h"
 #include "fees/notarial_will.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
@@ -109,7 +110,14 @@ void PrintUsage(std::FILE* to) {
     at = end + 1;
   }
   std::fputs("Columns: the claims / the claim's value / the stamp values as stamp gives them\n"
-             "for it; --explain adds each claim's rule, source and arithmetic.\n",
+             "for it; --explain adds each claim's rule, source and arithmetic.\n"
+             "\n"
+             "       ranvelo-calc [--no-header] [--csv] [--explain] filing [ID [COUNT]]\n"
+             "       ranvelo-calc [--no-header] [--csv] [--explain] filing divorce-suit [N [DAMAGES]]\n"
+             "The court fees paid by the filing, not by a claim's value. Without ID it lists every\n"
+             "filing it knows: id / name / fee / unit / statute / how firm. With ID: the fee of COUNT\n"
+             "units (1 when not given), its total last. divorce-suit takes the number of 附帯処分 and\n"
+             "an optional damages claim joined to it. A fee without a confirmed figure reads 未確認.\n",
              to);
 }
 
@@ -332,6 +340,91 @@ bool ComputeClaims(const FilingOptions& filing, bool explain, CivilDate as_of, W
   return true;
 }
 
+// ranvelo-calc filing: the list of flat-fee filings, or one filing's fee for a count.
+int RunFilings(std::span<const std::string_view> words, Writer& writer, bool header, bool explain,
+               std::FILE* err) {
+  if (words.empty()) {
+    if (header) writer.Cells(std::vector<std::string>{"id", "申立て", "手数料", "単位", "根拠", "確度"});
+    for (const FlatFiling& f : FlatFilings()) {
+      writer.Cells(std::vector<std::string>{
+          std::string(f.id), std::string(f.name),
+          f.firmness == Firmness::kUnconfirmed ? std::string(kUnconfirmedCell) : PlainDecimal(f.fee),
+          std::string(f.unit),
+          f.provision.empty() ? std::string("民事訴訟費用等に関する法律")
+                              : Cat("民事訴訟費用等に関する法律 ", f.provision),
+          std::string(FirmnessText(f.firmness))});
+    }
+    // The divorce suit: the divorce's fee, and what each 附帯処分 adds.
+    writer.Cells(std::vector<std::string>{
+        "divorce-suit", "離婚訴訟（人事訴訟）", PlainDecimal(DivorceSuit(0, {}).total),
+        Cat("訴え（附帯処分1件ごとに ", PlainDecimal(DivorceSuit(1, {}).ancillary), " を加算）"),
+        "民事訴訟費用等に関する法律 4条2項・3項", std::string(FirmnessText(Firmness::kConfirmed))});
+    return kExitOk;
+  }
+  const auto count_of = [&](std::size_t at, int least) -> std::optional<int> {
+    if (words.size() <= at) return least == 0 ? 0 : 1;
+    return ParseCount(words[at], least, kMaxFilingCount);
+  };
+  if (words[0] == "divorce-suit") {
+    const std::optional<int> matters = count_of(1, 0);
+    std::optional<Money> damages;
+    if (words.size() > 2) {
+      const ParsedAmount parsed = ParseAmount(words[2]);
+      if (!parsed.amount) {
+        std::fprintf(err, "ranvelo-calc: filing divorce-suit: damages: %.*s: \"%.*s\"\n",
+                     int(Describe(parsed.error).size()), Describe(parsed.error).data(),
+                     int(words[2].size()), words[2].data());
+        return kExitBadAmount;
+      }
+      damages = parsed.amount;
+    }
+    if (!matters || words.size() > 3) {
+      std::fprintf(err, "ranvelo-calc: filing divorce-suit wants the number of 附帯処分 (0 to %d) "
+                        "and an optional damages amount\n", kMaxFilingCount);
+      return kExitUsage;
+    }
+    const DivorceSuitFee fee = DivorceSuit(*matters, damages);
+    if (header) {
+      std::vector<std::string> cells = {"id", "附帯処分", "損害賠償", "離婚または損害賠償", "附帯処分の手数料", "合計"};
+      if (explain) cells.emplace_back("計算");
+      writer.Cells(cells);
+    }
+    std::vector<std::string> cells = {"divorce-suit", std::to_string(*matters),
+                                      damages ? PlainDecimal(*damages) : std::string(),
+                                      PlainDecimal(fee.divorce_or_damages), PlainDecimal(fee.ancillary),
+                                      PlainDecimal(fee.total)};
+    if (explain) cells.push_back(fee.working);
+    writer.Cells(cells);
+    return kExitOk;
+  }
+  const FlatFiling* filing = FindFlatFiling(words[0]);
+  if (filing == nullptr) {
+    std::fprintf(err, "ranvelo-calc: unknown filing %.*s (ranvelo-calc filing lists them)\n",
+                 int(words[0].size()), words[0].data());
+    return kExitUsage;
+  }
+  const std::optional<int> count = count_of(1, 1);
+  if (!count || words.size() > 2) {
+    std::fprintf(err, "ranvelo-calc: filing %.*s wants a count from 1 to %d\n",
+                 int(words[0].size()), words[0].data(), kMaxFilingCount);
+    return kExitUsage;
+  }
+  const FilingFee fee = FeeOf(*filing, *count);
+  if (header) {
+    std::vector<std::string> cells = {"id", "申立て", "単位", "数", "手数料", "合計"};
+    if (explain) cells.emplace_back("計算");
+    writer.Cells(cells);
+  }
+  const std::string unit_fee =
+      fee.confirmed ? PlainDecimal(filing->fee) : std::string(kUnconfirmedCell);
+  std::vector<std::string> cells = {std::string(filing->id), std::string(filing->name),
+                                    std::string(filing->unit), std::to_string(*count), unit_fee,
+                                    fee.confirmed ? PlainDecimal(fee.total) : std::string(kUnconfirmedCell)};
+  if (explain) cells.push_back(fee.working);
+  writer.Cells(cells);
+  return kExitOk;
+}
+
 // Reads `in` line by line with a fixed buffer; CR LF and LF both end a line. A read that fails
 // leaves its errno in `read_error`.
 bool ComputeStream(const LineHandler& handle, Writer& writer, std::FILE* in, int& read_error) {
@@ -391,6 +484,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   std::vector<std::string_view> amounts;
   bool will = false;
   bool claims = false;          // claim-value: a case's claims
+  bool filings = false;         // filing: the flat-fee filings
   bool will_options = false;    // given, which only a will takes
   bool filing_options = false;  // given, which only the stamp calculator takes
   WillOptions will_asked;
@@ -470,11 +564,13 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       std::fprintf(err, "ranvelo-calc: unknown option %.*s\n", int(arg.size()), arg.data());
       PrintUsage(err);
       return kExitUsage;
-    } else if (calculator == nullptr && !will && !claims && arg == "notarial-will") {
+    } else if (calculator == nullptr && !will && !claims && !filings && arg == "notarial-will") {
       will = true;
-    } else if (calculator == nullptr && !will && !claims && arg == "claim-value") {
+    } else if (calculator == nullptr && !will && !claims && !filings && arg == "claim-value") {
       claims = true;
-    } else if (calculator == nullptr && !will && !claims) {
+    } else if (calculator == nullptr && !will && !claims && !filings && arg == "filing") {
+      filings = true;
+    } else if (calculator == nullptr && !will && !claims && !filings) {
       calculator = FindCalculator(arg);
       if (calculator == nullptr) {
         std::fprintf(err, "ranvelo-calc: unknown kind %.*s\n", int(arg.size()), arg.data());
@@ -485,7 +581,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       amounts.push_back(arg);
     }
   }
-  if (calculator == nullptr && !will && !claims) {
+  if (calculator == nullptr && !will && !claims && !filings) {
     PrintUsage(err);
     return kExitUsage;
   }
@@ -520,6 +616,11 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     }
   }
   Writer writer(out, options, date);
+  if (filings) {
+    const int status = RunFilings(amounts, writer, header, options.explain, err);
+    if (!writer.Finish()) return OutputFailed(writer.failure(), err);
+    return status;
+  }
   LineHandler handle;
   if (claims) {
     if (header) {

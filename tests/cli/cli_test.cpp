@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../common/claim_cases.h"
+#include "../common/filing_cases.h"
 #include "../common/will_cases.h"
 
 namespace {
@@ -471,6 +472,24 @@ TEST_F(CalcTest, AClaimItCannotReadKeepsItsRowAndSaysWhichAndWhat) {
   for (const char* said : {"所有権に基づく明渡し", "平成6年の通知", "最高裁判所民事局長通知",
                            "1,400,000円を超える：地方裁判所", "訴　状"}) {
     EXPECT_NE(explained.out.find(said), std::string::npos) << said;
+  }
+}
+
+TEST_F(CalcTest, EveryFilingCaseGivesItsTotalInTheLastColumn) {
+  for (const FilingCase& c : ReadFilingCases()) {
+    std::string args = c.count;
+    if (args.ends_with(" -")) args.resize(args.size() - 2);
+    const CalcRun run = Calc("--no-header filing " + c.id + " " + args);
+    EXPECT_EQ(run.status, 0) << c.what << run.err;
+    EXPECT_TRUE(run.out.ends_with("\t" + c.total + "\n")) << c.what << ": " << run.out;
+  }
+  // Without an id: every filing, one row each, and the divorce suit.
+  const CalcRun list = Calc("--no-header filing");
+  EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 22);
+  EXPECT_NE(list.out.find("public-notice\t公示催告の申立て\t未確認\t"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("一つの資料のみ"), std::string::npos);
+  for (const char* bad : {"filing nothing", "filing execution 0", "filing execution x", "filing execution 1 2"}) {
+    EXPECT_EQ(Calc(bad).status, 2) << bad;
   }
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "money/money.h"
+
+namespace ranvelo {
+
+// The court fees an office pays by the filing rather than by a claim's value: a flat fee, or
+// one per unit (a title of execution, a respondent, a matter, a copy). Each with the statute's
+// provision where known, its unit, how firm the figure is and what it rests on. A figure no
+// published source gives is not a number here.
+
+// How firm a figure is: the statute's text or two independent sources; one source alone; none.
+enum class Firmness { kConfirmed, kOneSource, kUnconfirmed };
+
+struct FlatFiling {
+  std::string_view id;         // as ranvelo-calc and the page name it
+  std::string_view name;       // as an office names it
+  std::string_view field;      // 執行, 保全, 倒産, 家事, 証明, 訴訟
+  Money fee;                   // each unit; meaningless when unconfirmed
+  std::string_view unit;       // what a count counts: "申立て", "債務名義・担保権", "相手方", "通"
+  std::string_view provision;  // the statute's item, where known
+  Firmness firmness;
+  std::string_view sources;
+};
+
+// Every flat filing the program knows, grouped by field.
+std::span<const FlatFiling> FlatFilings();
+const FlatFiling* FindFlatFiling(std::string_view id);
+
+// The fee of `count` units of a filing (count from 1), with its working: the unit fee, the
+// count, and what it rests on; or, unconfirmed, what is said in place of a figure.
+struct FilingFee {
+  Money total;
+  bool confirmed = true;
+  std::string working;
+};
+FilingFee FeeOf(const FlatFiling& filing, int count);
+// How firm a figure is, as a working says it.
+std::string_view FirmnessText(Firmness firmness);
+
+// A divorce suit (人事訴訟): the divorce counts as a claim that cannot be valued (13,000 yen on
+// today's table), a damages claim joined to it replacing that when its fee is larger; each
+// 附帯処分 (property division, child support for each child, pension division for each scheme)
+// adds a flat fee; naming the custodial parent adds nothing.
+struct DivorceSuitFee {
+  Money divorce_or_damages;  // the larger of the two fees
+  Money ancillary;           // the 附帯処分
+  Money total;
+  std::string working;
+};
+DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages);
+
+// At most this many units a filing counts.
+inline constexpr int kMaxFilingCount = 1'000;
+
+}  // namespace ranvelo
