@@ -232,7 +232,8 @@ std::string NotarialEditionText(CivilDate as_of) {
   // The earliest edition's start is not known: it is named by its last day.
   const NotarialEdition* next = NextNotarialEdition(edition);
   return &edition == &kNotarialEditions[0] && next != nullptr
-             ? Cat(edition.basis, "（", JapaneseDate(DayBefore(next->from)), "まで適用）")
+             ? Cat(edition.basis, "（", JapaneseDate(DayBefore(next->from)),
+                   "まで適用。いつから適用されたかは確認できていません）")
              : Cat(edition.basis, "（", JapaneseDate(edition.from), "から）");
 }
 
