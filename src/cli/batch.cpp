@@ -76,6 +76,8 @@ void PrintUsage(std::FILE* to) {
   }
   std::fputs(
       "claim-change takes a change from one amount to another as EARLIER → LATER (or ->).\n"
+      "after-procedure takes AMOUNT or AMOUNT paid FEE: the fee actually paid for the earlier\n"
+      "procedure, where it differs from the table's (waived, reduced).\n"
       "stamp takes --filing old|paper|online and --parties N: how the case is filed (old: first\n"
       "filed before 2026-05-21; paper or online: under the 2026 law) and its defendants. With\n"
       "paper or online, from 2026-05-21 on, the suit's value is the total due (with its postage\n"
@@ -238,6 +240,18 @@ bool Compute(const Calculator& calculator, Writer& writer, std::string_view text
       return true;
     }
     Refuse(err, origin, text, *change.error, false);
+    writer.Refused(calculator, text);
+    return false;
+  }
+  // A suit after another procedure may say the fee actually paid for it.
+  if (calculator.input == InputKind::kAfterProcedure && !truncated &&
+      text.find("paid") != std::string_view::npos) {
+    const ParsedAmounts asked = ParseAmountPaid(text);
+    if (!asked.error) {
+      writer.Row(calculator, AfterProcedureInput{asked.amounts[0], asked.amounts.at(1)});
+      return true;
+    }
+    Refuse(err, origin, text, *asked.error, false);
     writer.Refused(calculator, text);
     return false;
   }

@@ -107,6 +107,16 @@ template <auto kFunction>
 auto OfAmount(const CalculatorInput& input, CivilDate as_of) {
   return kFunction(AmountIn(input), as_of);
 }
+// A suit after another procedure, with the fee actually paid where given.
+CalculatorOutputs AfterProcedureComputed(const CalculatorInput& input, CivilDate as_of) {
+  const AfterProcedureInput& a = std::get<AfterProcedureInput>(input);
+  return AfterProcedure(a.amount, as_of, a.paid);
+}
+CalculatorWorkings AfterProcedureExplained(const CalculatorInput& input, CivilDate as_of) {
+  const AfterProcedureInput& a = std::get<AfterProcedureInput>(input);
+  return AfterProcedureWorkings(a.amount, as_of, a.paid);
+}
+
 // A court sum of a change, by its function of (earlier, later, date).
 template <auto kFunction>
 auto OfChange(const CalculatorInput& input, CivilDate as_of) {
@@ -199,8 +209,8 @@ constexpr Calculator kCalculators[] = {
      .taxed = false, .title = "訴えの変更・同じ目的の反訴（差額）", .withheld = false,
      .known_from = kStampFirstEdition, .court_sum = true},
     {.id = CalculatorId::kAfterProcedure, .name = "after-procedure", .input_caption = "訴訟物の価格",
-     .output_captions = kAfterProcedureCaptions, .input = InputKind::kAmount,
-     .compute = &OfAmount<&AfterProcedure>, .explain = &OfAmount<&AfterProcedureWorkings>,
+     .output_captions = kAfterProcedureCaptions, .input = InputKind::kAfterProcedure,
+     .compute = &AfterProcedureComputed, .explain = &AfterProcedureExplained,
      .taxed = false, .title = "支払督促・調停・労働審判の後の訴え", .withheld = false,
      .known_from = kStampFirstEdition, .court_sum = true},
     {.id = CalculatorId::kLabourTribunal, .name = "labour-tribunal",
@@ -257,6 +267,8 @@ CalculatorInput Calculator::InputOf(Money amount) const {
       return ChangeInput{Money(), amount};
     case InputKind::kWill:
       return WillInput{{amount}};
+    case InputKind::kAfterProcedure:
+      return AfterProcedureInput{amount, std::nullopt};
   }
   return AmountInput{amount};
 }
@@ -270,6 +282,7 @@ Money AmountOf(const CalculatorInput& input) {
     Money operator()(const AmountInput& a) const { return a.amount; }
     Money operator()(const StampInput& s) const { return s.amount; }
     Money operator()(const ChangeInput& c) const { return c.later; }
+    Money operator()(const AfterProcedureInput& a) const { return a.amount; }
     Money operator()(const WillInput& w) const {
       Money sum;
       for (const Money share : w.shares) sum = sum + share;
@@ -289,6 +302,10 @@ std::string InputText(const CalculatorInput& input) {
     }
     std::string operator()(const ChangeInput& c) const {
       return Cat(YenText(c.earlier), " → ", YenText(c.later));
+    }
+    std::string operator()(const AfterProcedureInput& a) const {
+      if (!a.paid) return YenText(a.amount);
+      return Cat(YenText(a.amount), "（前の手続で納めた手数料 ", YenText(*a.paid), "）");
     }
     std::string operator()(const WillInput& w) const {
       std::string text;
@@ -316,6 +333,10 @@ std::string PlainInputText(const CalculatorInput& input) {
     std::string operator()(const StampInput& s) const { return PlainDecimal(s.amount); }
     std::string operator()(const ChangeInput& c) const {
       return Cat(PlainDecimal(c.earlier), " → ", PlainDecimal(c.later));
+    }
+    std::string operator()(const AfterProcedureInput& a) const {
+      if (!a.paid) return PlainDecimal(a.amount);
+      return Cat(PlainDecimal(a.amount), " paid ", PlainDecimal(*a.paid));
     }
     std::string operator()(const WillInput& w) const {
       std::string text;

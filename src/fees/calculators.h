@@ -64,14 +64,21 @@ struct ChangeInput {
   Money earlier;
   Money later;
 };
+// A suit after another procedure: its value, and the fee actually paid for that procedure where
+// it differs from the table's (a fee waived, as for the 2024 Noto earthquake's conciliations).
+struct AfterProcedureInput {
+  Money amount;
+  std::optional<Money> paid;
+};
 struct WillInput {
   std::vector<Money> shares;  // each heir's or legatee's; one of 0 or less counts as none
   WillOptions options{};
 };
-using CalculatorInput = std::variant<AmountInput, StampInput, ChangeInput, WillInput>;
+using CalculatorInput =
+    std::variant<AmountInput, StampInput, ChangeInput, WillInput, AfterProcedureInput>;
 
 // The kind of input, by its place in CalculatorInput.
-enum class InputKind { kAmount, kStamp, kChange, kWill };
+enum class InputKind { kAmount, kStamp, kChange, kWill, kAfterProcedure };
 InputKind KindOf(const CalculatorInput& input);
 // The one amount an input stands for, where a single number is asked (a statement's amount
 // column): the amount; the later of a change; the shares' sum (throws std::overflow_error
@@ -81,7 +88,7 @@ Money AmountOf(const CalculatorInput& input);
 // "6,000,000円 + 4,000,000円（祭祀主宰者の指定）"; the stamp's way of filing where stated.
 std::string InputText(const CalculatorInput& input);
 // The same in plain decimals, as tables write a row's first cell: "1234567",
-// "1200000 → 2400000", "6000000 + 4000000".
+// "1200000 → 2400000", "6000000 + 4000000", "5000000 paid 0".
 std::string PlainInputText(const CalculatorInput& input);
 
 // One calculator of the program, as the batch calculator names it: a row of the table below.

@@ -113,31 +113,51 @@ CalculatorWorkings ClaimChangeWorkings(Money earlier, Money later, CivilDate as_
   return out;
 }
 
-CalculatorOutputs AfterProcedure(Money amount, CivilDate) {
+namespace {
+
+// What a suit after each procedure deducts: that procedure's fee by the table, or the fee
+// actually paid where given; computed once for the values and their working.
+struct AfterProcedureParts {
+  Money suit;
+  std::array<Money, 3> earlier;  // payment order, conciliation, labour tribunal
+};
+
+AfterProcedureParts AfterProcedurePartsOf(Money amount, std::optional<Money> paid) {
   const StampFeeResult r = StampFees(std::max(amount, Money()));
-  const Money labour = RoundToRaw(r.complaint * kHalf);
+  AfterProcedureParts parts{r.complaint, {r.payment_order, r.conciliation,
+                                          RoundToRaw(r.complaint * kHalf)}};
+  if (paid) parts.earlier.fill(Positive(*paid));
+  return parts;
+}
+
+}  // namespace
+
+CalculatorOutputs AfterProcedure(Money amount, CivilDate, std::optional<Money> paid) {
+  const AfterProcedureParts parts = AfterProcedurePartsOf(amount, paid);
   CalculatorOutputs out;
-  for (const Money paid : {r.payment_order, r.conciliation, labour}) {
-    out.values[out.count++] = Positive(r.complaint - paid);
+  for (const Money earlier : parts.earlier) {
+    out.values[out.count++] = Positive(parts.suit - earlier);
   }
   return out;
 }
 
-CalculatorWorkings AfterProcedureWorkings(Money amount, CivilDate as_of) {
-  const StampFeeResult r = StampFees(std::max(amount, Money()));
-  const Money labour = RoundToRaw(r.complaint * kHalf);
+CalculatorWorkings AfterProcedureWorkings(Money amount, CivilDate as_of, std::optional<Money> paid) {
+  const AfterProcedureParts parts = AfterProcedurePartsOf(amount, paid);
   CalculatorWorkings out;
   const auto basis = out.Line(kAfterProcedureBasis);
-  const auto suit = out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{r.complaint});
+  const auto suit = out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{parts.suit});
   const auto caveat = NewLawCaveat(out, as_of);
-  const auto after = [&](const std::string& what, Money paid) {
-    const auto line = out.Line(what, "の手数料 ", YenOf{paid});
-    out.Add(With({basis, suit, line}, caveat), WorkingRounding::kNone, Positive(r.complaint - paid),
-            r.complaint, " − ", paid);
-  };
-  after(Cat("支払督促（訴えの", ShareText(kPaymentOrderShare), "）"), r.payment_order);
-  after("民事調停", r.conciliation);
-  after(Cat("労働審判（訴えの", ShareText(kHalf), "）"), labour);
+  const std::string what[] = {Cat("支払督促（訴えの", ShareText(kPaymentOrderShare), "）"),
+                              std::string("民事調停"),
+                              Cat("労働審判（訴えの", ShareText(kHalf), "）")};
+  for (std::size_t i = 0; i < parts.earlier.size(); ++i) {
+    const auto line =
+        paid ? out.Line("前の手続で実際に納めた手数料 ", YenOf{parts.earlier[i]},
+                        "（入力による。表の額と異なるとき：免除・減額など）")
+             : out.Line(what[i], "の手数料 ", YenOf{parts.earlier[i]});
+    out.Add(With({basis, suit, line}, caveat), WorkingRounding::kNone,
+            Positive(parts.suit - parts.earlier[i]), parts.suit, " − ", parts.earlier[i]);
+  }
   return out;
 }
 

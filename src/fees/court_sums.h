@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "fees/calculators.h"
 #include "fees/working.h"
 #include "money/money.h"
@@ -16,9 +18,12 @@ CalculatorOutputs ClaimChange(Money earlier, Money later, CivilDate as_of);
 CalculatorWorkings ClaimChangeWorkings(Money earlier, Money later, CivilDate as_of);
 
 // A suit after a payment order was opposed, a conciliation failed or a labour tribunal's
-// decision lost its force: the suit's fee less the fee paid for the earlier procedure.
-CalculatorOutputs AfterProcedure(Money amount, CivilDate as_of);
-CalculatorWorkings AfterProcedureWorkings(Money amount, CivilDate as_of);
+// decision lost its force: the suit's fee less the fee paid for the earlier procedure; that
+// procedure's fee by the table, or `paid` where the fee actually paid differs (waived).
+CalculatorOutputs AfterProcedure(Money amount, CivilDate as_of,
+                                 std::optional<Money> paid = std::nullopt);
+CalculatorWorkings AfterProcedureWorkings(Money amount, CivilDate as_of,
+                                          std::optional<Money> paid = std::nullopt);
 
 // A petition for a labour tribunal (労働審判): half the suit's fee.
 CalculatorOutputs LabourTribunal(Money amount, CivilDate as_of);

@@ -338,6 +338,27 @@ ParsedAmounts ParseAmountChange(std::string_view text) {
   return out;
 }
 
+ParsedAmounts ParseAmountPaid(std::string_view text) {
+  ParsedAmounts out;
+  constexpr std::string_view kPaid = "paid";
+  const std::size_t at = text.find(kPaid);
+  const ParsedAmount amount = ParseAmount(text.substr(0, at));
+  if (!amount.amount) {
+    out.error = amount.error;
+    return out;
+  }
+  out.amounts.push_back(*amount.amount);
+  if (at == std::string_view::npos) return out;
+  const ParsedAmount paid = ParseAmount(text.substr(at + kPaid.size()));
+  if (!paid.amount) {
+    out.error = paid.error;
+    out.failed_part = 1;
+    return out;
+  }
+  out.amounts.push_back(*paid.amount);
+  return out;
+}
+
 std::string_view Describe(AmountError error) {
   return TextOf(error).english;
 }

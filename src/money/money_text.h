@@ -61,6 +61,9 @@ ParsedAmounts ParseAmountSum(std::string_view text);
 // ("1,200,000 → 2,400,000"): each as ParseAmount reads it; a text without the arrow is kEmpty
 // at part 0 when blank, else kNoArrow at part 1 (one amount is no change).
 ParsedAmounts ParseAmountChange(std::string_view text);
+// An amount, optionally followed by "paid" and the fee actually paid for an earlier procedure
+// ("5,000,000 paid 0"): one amount or two, each as ParseAmount reads it.
+ParsedAmounts ParseAmountPaid(std::string_view text);
 
 // A short description of an error, for messages on standard error.
 std::string_view Describe(AmountError error);

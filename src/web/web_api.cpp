@@ -98,6 +98,7 @@ struct AskedAmount {
   Money amount;
   std::optional<Money> earlier;
   std::optional<AmountError> error;
+  std::optional<Money> paid;  // a suit after another procedure: the fee actually paid
 };
 
 AskedAmount ReadAmount(const Calculator& calculator, const char* text) {
@@ -106,6 +107,12 @@ AskedAmount ReadAmount(const Calculator& calculator, const char* text) {
     const ParsedAmounts change = ParseAmountChange(t);
     if (change.error) return {Money(), std::nullopt, change.error};
     return {change.amounts[1], change.amounts[0], std::nullopt};
+  }
+  if (calculator.input == InputKind::kAfterProcedure) {
+    const ParsedAmounts asked = ParseAmountPaid(t);
+    if (asked.error) return {Money(), std::nullopt, asked.error};
+    return {asked.amounts[0], std::nullopt, std::nullopt,
+            asked.amounts.size() > 1 ? std::optional(asked.amounts[1]) : std::nullopt};
   }
   const ParsedAmount parsed = ParseAmount(t);
   if (!parsed.amount) return {Money(), std::nullopt, parsed.error};
@@ -118,6 +125,7 @@ CalculationRequest CalculationOf(const Request& request, const AskedAmount& amou
   CalculatorInput input = c.InputOf(amount.amount);
   if (c.input == InputKind::kStamp) input = StampInput{amount.amount, request.filing};
   if (amount.earlier) input = ChangeInput{*amount.earlier, amount.amount};
+  if (c.input == InputKind::kAfterProcedure) input = AfterProcedureInput{amount.amount, amount.paid};
   return {c.id, std::move(input), request.as_of};
 }
 
@@ -177,10 +185,10 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   json.Member("filed", FiledText(filed, request.as_of));
   json.Member("title", calculator.title).Member("input", calculator.input_caption);
   json.Key("amount").BeginObject();
-  if (asked.earlier) {
-    // A change: both amounts, as the link and the summary write them.
+  if (asked.earlier || asked.paid) {
+    // A change, or a fee actually paid: both amounts, as the link and the summary write them.
     json.Member("raw", std::to_string(asked.amount.raw()));
-    json.Member("plain", Cat(PlainDecimal(*asked.earlier), " → ", PlainDecimal(asked.amount)));
+    json.Member("plain", PlainInputText(calculation.request().input));
     json.Member("yen", calculation.inputText());
   } else {
     AmountMembers(json, asked.amount);

@@ -23,6 +23,10 @@ Calculation Of(CalculatorId id, const std::string& text, CivilDate as_of) {
     const ParsedAmounts change = ParseAmountChange(text);
     return Calculation({id, ChangeInput{change.amounts.at(0), change.amounts.at(1)}, as_of});
   }
+  if (text.find("paid") != std::string::npos) {
+    const ParsedAmounts asked = ParseAmountPaid(text);
+    return Calculation({id, AfterProcedureInput{asked.amounts.at(0), asked.amounts.at(1)}, as_of});
+  }
   return Calculation({id, *ParseAmount(text).amount, as_of});
 }
 
@@ -41,6 +45,8 @@ TEST(CourtSumsTest, PublishedSumsAndTheBoundsOfTheirRules) {
       {CalculatorId::kAfterProcedure, "3,000,000", {"10000", "10000", "10000"}, "published: conciliation 20,000 − 10,000"},
       {CalculatorId::kAfterProcedure, "5,000,000", {"15000", "15000", "15000"}, "published: conciliation 30,000 − 15,000"},
       {CalculatorId::kAfterProcedure, "100,000,000", {"160000", "187000", "160000"}, "the conciliation table below half"},
+      {CalculatorId::kAfterProcedure, "5,000,000 paid 0", {"30000", "30000", "30000"}, "a conciliation fee waived: nothing to deduct"},
+      {CalculatorId::kAfterProcedure, "5,000,000 paid 40,000", {"0", "0", "0"}, "more paid than the suit's fee: nothing more, and no refund here"},
       {CalculatorId::kLabourTribunal, "1,000,000", {"5000"}, "published: half of 10,000"},
       {CalculatorId::kLabourTribunal, "2,000,000", {"7500"}, "published: half of 15,000"},
       {CalculatorId::kNonMeritsAppeal, "1,600,000", {"9750", "13000"}, "published: half of 19,500"},
