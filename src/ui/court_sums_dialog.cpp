@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -63,10 +64,21 @@ CourtSumsDialog::CourtSumsDialog(AppContext& context, QWidget* owner)
     row->addStretch(1);
     return row;
   };
+  // A suit after another procedure: the fee actually paid for it, where it differs from the
+  // table's (waived, reduced). A box says whether it is given, since 0 is a fee paid too.
+  paidGiven = new QCheckBox(QStringLiteral("前の手続で実際に納めた手数料（表の額と異なるとき）"));
+  paidGiven->setObjectName(QStringLiteral("paidGiven"));
+  paid = form::Field(this, "paid", {0, 0, 160, 23}, FieldRole::kInput);
+  paid->setMinimumWidth(160);
+  paid->setAccessibleName(QStringLiteral("前の手続で実際に納めた手数料"));
+  paid->setEnabled(false);
   auto* inputs = new QFormLayout;
   inputs->addRow(QStringLiteral("計算"), kind);
   inputs->addRow(earlierLabel, inRow(earlier));
   inputs->addRow(amountLabel, inRow(amount));
+  inputs->addRow(paidGiven);
+  paidLabel = new QLabel(QStringLiteral("納めた手数料"));
+  inputs->addRow(paidLabel, inRow(paid));
 
   m_values = new QFormLayout;
   const CalculationDialogParts parts = MakeCalculationDialogParts(160);
@@ -86,7 +98,11 @@ CourtSumsDialog::CourtSumsDialog(AppContext& context, QWidget* owner)
     rebuildOutputs();
     calculate();
   });
-  for (TNValEdit* field : {earlier, amount}) {
+  connect(paidGiven, &QCheckBox::toggled, this, [this](bool on) {
+    paid->setEnabled(on);
+    calculate();
+  });
+  for (TNValEdit* field : {earlier, amount, paid}) {
     connect(field, &QLineEdit::textChanged, this, &CourtSumsDialog::calculate);
   }
   connect(recordButton, &QPushButton::clicked, this, &CourtSumsDialog::record);
@@ -99,6 +115,8 @@ CourtSumsDialog::CourtSumsDialog(AppContext& context, QWidget* owner)
   AddStatementShortcut(this, context.statementLog());
   setTabOrder(kind, earlier);
   setTabOrder(earlier, amount);
+  setTabOrder(amount, paidGiven);
+  setTabOrder(paidGiven, paid);
   rebuildOutputs();
   calculate();
   resize(620, 560);
@@ -140,6 +158,12 @@ ranvelo::CalculationRequest CourtSumsDialog::request() const {
     return {c.id, ranvelo::ChangeInput{ranvelo::MoneyFromValue(earlier->Value()), typed},
             m_context.referenceDate().current()};
   }
+  if (c.input == ranvelo::InputKind::kAfterProcedure) {
+    const std::optional<ranvelo::Money> fee =
+        paidGiven->isChecked() ? std::optional(ranvelo::MoneyFromValue(paid->Value()))
+                               : std::nullopt;
+    return {c.id, ranvelo::AfterProcedureInput{typed, fee}, m_context.referenceDate().current()};
+  }
   return {c.id, typed, m_context.referenceDate().current()};
 }
 
@@ -150,6 +174,8 @@ void CourtSumsDialog::rebuildOutputs() {
   const bool change = c.input == ranvelo::InputKind::kChange;
   earlierLabel->setVisible(change);
   earlier->setVisible(change);
+  const bool after = c.input == ranvelo::InputKind::kAfterProcedure;
+  for (QWidget* w : std::initializer_list<QWidget*>{paidGiven, paidLabel, paid}) w->setVisible(after);
   amountLabel->setText(change ? QStringLiteral("後の価額") : FromUtf8(c.input_caption));
   amount->setAccessibleName(amountLabel->text());
   for (const std::string_view caption : c.output_captions) {

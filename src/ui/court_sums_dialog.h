@@ -8,6 +8,7 @@
 #include "money/money.h"
 
 class AppContext;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -36,6 +37,10 @@ public:
   TNValEdit* earlier;  // a change's amount before; hidden for the others
   QLabel* amountLabel;
   TNValEdit* amount;
+  // A suit after another procedure: the fee actually paid for it, where given.
+  QCheckBox* paidGiven;
+  QLabel* paidLabel;
+  TNValEdit* paid;
   // The chosen calculation's values, in its order.
   const std::vector<TNValEdit*>& outputs() const { return m_outputs; }
   QPlainTextEdit* working;

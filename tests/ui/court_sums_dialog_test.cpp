@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -79,6 +80,18 @@ private slots:
     QCOMPARE(d->kind->currentText(), QStringLiteral("支払督促・調停・労働審判の後の訴え"));
     QVERIFY(!d->earlier->isVisible());
     TypeAmount(d->amount, QStringLiteral("5000000"));
+    QCOMPARE(Texts(d->outputs()), (QStringList{"15,000", "15,000", "15,000"}));
+    // A conciliation fee waived: the fee actually paid, 0, is given by its box and field.
+    QVERIFY(d->paidGiven->isVisible());
+    QVERIFY(!d->paid->isEnabled());
+    d->paidGiven->setFocus();
+    QTest::keyClick(d->paidGiven, Qt::Key_Space);
+    QVERIFY(d->paid->isEnabled());
+    QCOMPARE(Texts(d->outputs()), (QStringList{"30,000", "30,000", "30,000"}));  // 0 paid
+    TypeAmount(d->paid, QStringLiteral("2500"));
+    QCOMPARE(Texts(d->outputs()), (QStringList{"27,500", "27,500", "27,500"}));
+    QVERIFY(d->working->toPlainText().contains(QStringLiteral("前の手続で実際に納めた手数料 2,500円")));
+    QTest::keyClick(d->paidGiven, Qt::Key_Space);
     QCOMPARE(Texts(d->outputs()), (QStringList{"15,000", "15,000", "15,000"}));
     // The refund: cut to the yen, as what the state pays is.
     d->kind->setFocus();
