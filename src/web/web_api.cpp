@@ -105,18 +105,18 @@ AskedAmount ReadAmount(const Calculator& calculator, const char* text) {
   const std::string_view t = text ? text : "";
   if (calculator.input == InputKind::kChange) {
     const ParsedAmounts change = ParseAmountChange(t);
-    if (change.error) return {Money(), std::nullopt, change.error};
-    return {change.amounts[1], change.amounts[0], std::nullopt};
+    if (change.error) return {Money(), std::nullopt, change.error, std::nullopt};
+    return {change.amounts[1], change.amounts[0], std::nullopt, std::nullopt};
   }
   if (calculator.input == InputKind::kAfterProcedure) {
     const ParsedAmounts asked = ParseAmountPaid(t);
-    if (asked.error) return {Money(), std::nullopt, asked.error};
+    if (asked.error) return {Money(), std::nullopt, asked.error, std::nullopt};
     return {asked.amounts[0], std::nullopt, std::nullopt,
             asked.amounts.size() > 1 ? std::optional(asked.amounts[1]) : std::nullopt};
   }
   const ParsedAmount parsed = ParseAmount(t);
-  if (!parsed.amount) return {Money(), std::nullopt, parsed.error};
-  return {*parsed.amount, std::nullopt, std::nullopt};
+  if (!parsed.amount) return {Money(), std::nullopt, parsed.error, std::nullopt};
+  return {*parsed.amount, std::nullopt, std::nullopt, std::nullopt};
 }
 
 // The calculation a request asks for: the calculator's kind of input of what was asked.
