@@ -24,11 +24,11 @@
 #include <cstring>
 #include <string>
 
-#include "ui/app_context.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/help.h"
-#include "ui/main_window.h"
+#include "ui/app/app_context.h"
+#include "ui/app/application.h"
+#include "ui/app/modal_dialogs.h"
+#include "ui/app/help.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

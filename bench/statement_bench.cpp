@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/NValEdit.h"
-#include "ui/app_context.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/help.h"
-#include "ui/main_window.h"
-#include "ui/statement_window.h"
+#include "ui/field/number_field.h"
+#include "ui/app/app_context.h"
+#include "ui/app/application.h"
+#include "ui/app/modal_dialogs.h"
+#include "ui/app/help.h"
+#include "ui/windows/main_window.h"
+#include "ui/statement/statement_window.h"
 
 namespace {
 

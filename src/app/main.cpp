@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/app_context.h"
-#include "ui/application.h"
-#include "ui/dialogs.h"
-#include "ui/fonts.h"
-#include "ui/help.h"
-#include "ui/main_window.h"
-#include "ui/pictures.h"
+#include "ui/app/app_context.h"
+#include "ui/app/application.h"
+#include "ui/app/modal_dialogs.h"
+#include "ui/app/fonts.h"
+#include "ui/app/help.h"
+#include "ui/windows/main_window.h"
+#include "ui/app/pictures.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/court_sums_dialog.h"
+#include "ui/dialogs/court_sums_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,8 +12,8 @@
 
 #include "context_menu.h"
 #include "form_harness.h"
-#include "ui/NValEdit.h"
-#include "ui/statement_window.h"
+#include "ui/field/number_field.h"
+#include "ui/statement/statement_window.h"
 
 namespace {
 

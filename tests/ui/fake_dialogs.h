@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/dialogs.h"
+#include "ui/app/modal_dialogs.h"
 
 // Answers every dialog at once, as a test tells it, and records what was asked, so that no
 // window test can block on a modal dialog.

@@ -11,11 +11,11 @@
 
 #include "calendar/clock.h"
 #include "fake_dialogs.h"
-#include "ui/app_context.h"
-#include "ui/application.h"
-#include "ui/help.h"
-#include "ui/NValEdit.h"
-#include "ui/main_window.h"
+#include "ui/app/app_context.h"
+#include "ui/app/application.h"
+#include "ui/app/help.h"
+#include "ui/field/number_field.h"
+#include "ui/windows/main_window.h"
 
 // A main window with every dialog answered by FakeDialogs, help documents from the source
 // tree, the settings file in a temporary folder that stands for the program's own, and today

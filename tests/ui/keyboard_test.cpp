@@ -17,11 +17,11 @@
 
 #include "context_menu.h"
 #include "form_harness.h"
-#include "ui/NValEdit.h"
-#include "ui/court_sums_dialog.h"
-#include "ui/sonota.h"
-#include "ui/statement_window.h"
-#include "ui/will_dialog.h"
+#include "ui/field/number_field.h"
+#include "ui/dialogs/court_sums_dialog.h"
+#include "ui/windows/out_of_court_window.h"
+#include "ui/statement/statement_window.h"
+#include "ui/dialogs/will_dialog.h"
 
 class KeyboardTest : public QObject {
   Q_OBJECT

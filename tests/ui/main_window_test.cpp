@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -29,16 +29,16 @@
 #include "context_menu.h"
 #include "fake_dialogs.h"
 #include "form_harness.h"
-#include "ui/NValEdit.h"
-#include "ui/app_context.h"
-#include "ui/application.h"
-#include "ui/calculator_binding.h"
-#include "ui/fonts.h"
-#include "ui/help.h"
-#include "ui/pictures.h"
-#include "ui/statement_window.h"
-#include "ui/print_dialog.h"
-#include "ui/window_print.h"
+#include "ui/field/number_field.h"
+#include "ui/app/app_context.h"
+#include "ui/app/application.h"
+#include "ui/windows/calculator_binding.h"
+#include "ui/app/fonts.h"
+#include "ui/app/help.h"
+#include "ui/app/pictures.h"
+#include "ui/statement/statement_window.h"
+#include "ui/printing/print_dialog.h"
+#include "ui/printing/window_print.h"
 #include "window_faces.h"
 
 class MainWindowTest : public QObject {

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "form_harness.h"
-#include "ui/NValEdit.h"
-#include "ui/sonota.h"
+#include "ui/field/number_field.h"
+#include "ui/windows/out_of_court_window.h"
 
 namespace {
 

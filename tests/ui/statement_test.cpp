@@ -28,9 +28,9 @@
 #include "context_menu.h"
 #include "file_size_limit.h"
 #include "form_harness.h"
-#include "ui/NValEdit.h"
-#include "ui/sonota.h"
-#include "ui/statement_window.h"
+#include "ui/field/number_field.h"
+#include "ui/windows/out_of_court_window.h"
+#include "ui/statement/statement_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/will_dialog.h"
+#include "ui/dialogs/will_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,9 +15,9 @@
 
 #include "context_menu.h"
 #include "form_harness.h"
-#include "ui/NValEdit.h"
-#include "ui/sonota.h"
-#include "ui/statement_window.h"
+#include "ui/field/number_field.h"
+#include "ui/windows/out_of_court_window.h"
+#include "ui/statement/statement_window.h"
 
 // The dialog of a will's notarial fee per heir: typed shares, what else the notary is asked,
 // each part of the bill as it is typed, and the will into the statement.

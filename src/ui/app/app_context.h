@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "money/money.h"
+
+#include "ui/app/reference_date.h"
+#include "ui/statement/statement_log.h"
+
+class Dialogs;
+class HelpSystem;
+
+// What the windows share for the whole run: the dialogs, the help viewer with the
+// application's help file, the current printer with its settings, the reference date and the
+// statement. Passed to each window.
+class AppContext {
+public:
+  AppContext(Dialogs& dialogs, HelpSystem& help, QString aboutText, QString executablePath)
+      : m_dialogs(dialogs),
+        m_help(help),
+        m_aboutText(std::move(aboutText)),
+        m_executablePath(std::move(executablePath)) {}
+
+  Dialogs& dialogs() const { return m_dialogs; }
+  HelpSystem& help() const { return m_help; }
+  // The two lines of the about box.
+  const QString& aboutText() const { return m_aboutText; }
+  // The settings file is named after it and lies beside it.
+  const QString& executablePath() const { return m_executablePath; }
+
+  // The platform's current printer, made on first use (querying printers takes time). It
+  // keeps the user's choices from one print to the next.
+  QPrinter& printer() {
+    if (!m_printer) m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+  }
+
+  // The date whose schedules the calculators use.
+  ReferenceDate& referenceDate() { return m_referenceDate; }
+
+  // The run's statement, made on first use.
+  StatementLog& statementLog() {
+    if (!m_statementLog) m_statementLog = std::make_unique<StatementLog>();
+    return *m_statementLog;
+  }
+
+  // Shows the dialog of a will's notarial fee per heir, with `share` as the first heir's while
+  // none is typed there; the main window says how.
+  void openWillPerHeir(ranvelo::Money share = ranvelo::Money()) const {
+    if (m_openWillPerHeir) m_openWillPerHeir(share);
+  }
+  void setWillPerHeirOpener(std::function<void(ranvelo::Money)> open) {
+    m_openWillPerHeir = std::move(open);
+  }
+
+  // Shows the dialog of the court fees worked out by hand, with `amount` as its amount while
+  // none is typed there; the main window says how.
+  void openCourtSums(ranvelo::Money amount = ranvelo::Money()) const {
+    if (m_openCourtSums) m_openCourtSums(amount);
+  }
+  void setCourtSumsOpener(std::function<void(ranvelo::Money)> open) {
+    m_openCourtSums = std::move(open);
+  }
+
+private:
+  Dialogs& m_dialogs;
+  HelpSystem& m_help;
+  const QString m_aboutText;
+  const QString m_executablePath;
+  std::unique_ptr<QPrinter> m_printer;
+  ReferenceDate m_referenceDate;
+  std::unique_ptr<StatementLog> m_statementLog;
+  std::function<void(ranvelo::Money)> m_openWillPerHeir;
+  std::function<void(ranvelo::Money)> m_openCourtSums;
+};
