@@ -13,10 +13,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QStringDecoder>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QTest>
 #include <QTextBlock>
 #include <algorithm>
@@ -26,8 +26,8 @@
 
 #include "ui/app/app_context.h"
 #include "ui/app/application.h"
-#include "ui/app/modal_dialogs.h"
 #include "ui/app/help.h"
+#include "ui/app/modal_dialogs.h"
 #include "ui/windows/main_window.h"
 
 namespace {

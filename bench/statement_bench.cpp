@@ -6,8 +6,8 @@
 // milliseconds.
 // Run offscreen: QT_QPA_PLATFORM=offscreen build/dev/bench/statement_bench
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -16,13 +16,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "ui/field/number_field.h"
 #include "ui/app/app_context.h"
 #include "ui/app/application.h"
-#include "ui/app/modal_dialogs.h"
 #include "ui/app/help.h"
-#include "ui/windows/main_window.h"
+#include "ui/app/modal_dialogs.h"
+#include "ui/field/number_field.h"
 #include "ui/statement/statement_window.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 
@@ -78,15 +78,13 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double shown = MedianMs(21, [&](int) { form.BitBtn2Click(); });
     statement->subject->setFocus();
-    const double key = MedianMs(21, [&](int i) {
-      QTest::keyClick(statement->subject, static_cast<char>('a' + i % 26));
-    });
+    const double key = MedianMs(
+        21, [&](int i) { QTest::keyClick(statement->subject, static_cast<char>('a' + i % 26)); });
     statement->subject->clear();
     made += 42;
     QListWidgetItem* first = statement->entries->item(0);
-    const double leaveOut = MedianMs(21, [&](int i) {
-      first->setCheckState(i % 2 == 0 ? Qt::Unchecked : Qt::Checked);
-    });
+    const double leaveOut = MedianMs(
+        21, [&](int i) { first->setCheckState(i % 2 == 0 ? Qt::Unchecked : Qt::Checked); });
     first->setCheckState(Qt::Checked);
     const double withholding = MedianMs(21, [&](int) { statement->withholding->toggle(); });
     const double remove = MedianMs(21, [&](int) {

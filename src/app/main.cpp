@@ -7,11 +7,11 @@
 
 #include "ui/app/app_context.h"
 #include "ui/app/application.h"
-#include "ui/app/modal_dialogs.h"
 #include "ui/app/fonts.h"
 #include "ui/app/help.h"
-#include "ui/windows/main_window.h"
+#include "ui/app/modal_dialogs.h"
 #include "ui/app/pictures.h"
+#include "ui/windows/main_window.h"
 
 namespace {
 

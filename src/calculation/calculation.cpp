@@ -37,8 +37,12 @@ CalculatedValue Calculation::value(std::size_t i) const {
   const Calculator& c = calculator();
   const Money exact = m_outputs.values.at(i);
   const bool confirmed = !m_outputs.unconfirmed.at(i);
-  CalculatedValue v{c.output_captions[i], exact, ShownWholeYen(exact),
-                    i >= m_workings.count() || m_workings.applies(i), confirmed, std::nullopt,
+  CalculatedValue v{c.output_captions[i],
+                    exact,
+                    ShownWholeYen(exact),
+                    i >= m_workings.count() || m_workings.applies(i),
+                    confirmed,
+                    std::nullopt,
                     std::nullopt};
   if (!confirmed) return v;
   const TaxedAmount taxed = WithConsumptionTax(exact, m_request.as_of);

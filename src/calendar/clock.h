@@ -31,7 +31,11 @@ std::string TimeOfDayInJapan(Moment moment);
 Moment MomentInJapan(CivilDate date, int hour = 0, int minute = 0);
 
 // Today in Japan, the reference date when none is chosen, and the time of day there now.
-inline CivilDate TodayInJapan() { return DateInJapan(Now()); }
-inline std::string TimeOfDayInJapan() { return TimeOfDayInJapan(Now()); }
+inline CivilDate TodayInJapan() {
+  return DateInJapan(Now());
+}
+inline std::string TimeOfDayInJapan() {
+  return TimeOfDayInJapan(Now());
+}
 
 }  // namespace ranvelo

@@ -20,7 +20,7 @@ constexpr Rate kLandShare{1, 2};
 constexpr CivilDate kNonPropertyFrom{2004, 4, 1};
 constexpr Money kNonPropertyValue = Money::Yen(1'600'000);
 // The shares of the thing's value the 1956 通知 gives by what is claimed.
-constexpr Rate kByRight{1, 2};      // hand-over by ownership, a lease or a contract's end; a lease
+constexpr Rate kByRight{1, 2};       // hand-over by ownership, a lease or a contract's end; a lease
 constexpr Rate kByPossession{1, 3};  // hand-over by possession; possession; servitude; partition
 // Recurring payments and rent changes count twelve months beyond what is due at filing.
 constexpr int kMonthsAhead = 12;
@@ -30,29 +30,48 @@ constexpr std::string_view kTsuuchi =
     "www5d.biglobe.ne.jp/~Jusl の転載）";
 std::string LandSource() {
   return Cat("平成6年の通知：土地は固定資産評価額の", ShareText(kLandShare), "（当分の間、",
-             JapaneseDate(kLandHalvedFrom), "から。civilpro.sx3.jp/kurita、saitorio.ns2law.jp/4428）");
+             JapaneseDate(kLandHalvedFrom),
+             "から。civilpro.sx3.jp/kurita、saitorio.ns2law.jp/4428）");
 }
 
 std::string_view KindWord(ClaimKind kind) {
   switch (kind) {
-    case ClaimKind::kMoney: return "money";
-    case ClaimKind::kIncidental: return "incidental";
-    case ClaimKind::kOwnership: return "ownership";
-    case ClaimKind::kEviction: return "eviction";
-    case ClaimKind::kRemoval: return "removal";
-    case ClaimKind::kLeaseRight: return "lease-right";
-    case ClaimKind::kPossessionRight: return "possession-right";
-    case ClaimKind::kServitude: return "servitude";
-    case ClaimKind::kSecurity: return "security";
-    case ClaimKind::kCancelMortgage: return "cancel-mortgage";
-    case ClaimKind::kPartition: return "partition";
-    case ClaimKind::kBoundary: return "boundary";
-    case ClaimKind::kRentChange: return "rent-change";
-    case ClaimKind::kRecurring: return "recurring";
-    case ClaimKind::kFraudulentTransfer: return "fraudulent";
-    case ClaimKind::kExecutionObjection: return "objection";
-    case ClaimKind::kNonProperty: return "non-property";
-    case ClaimKind::kCompany: return "company";
+    case ClaimKind::kMoney:
+      return "money";
+    case ClaimKind::kIncidental:
+      return "incidental";
+    case ClaimKind::kOwnership:
+      return "ownership";
+    case ClaimKind::kEviction:
+      return "eviction";
+    case ClaimKind::kRemoval:
+      return "removal";
+    case ClaimKind::kLeaseRight:
+      return "lease-right";
+    case ClaimKind::kPossessionRight:
+      return "possession-right";
+    case ClaimKind::kServitude:
+      return "servitude";
+    case ClaimKind::kSecurity:
+      return "security";
+    case ClaimKind::kCancelMortgage:
+      return "cancel-mortgage";
+    case ClaimKind::kPartition:
+      return "partition";
+    case ClaimKind::kBoundary:
+      return "boundary";
+    case ClaimKind::kRentChange:
+      return "rent-change";
+    case ClaimKind::kRecurring:
+      return "recurring";
+    case ClaimKind::kFraudulentTransfer:
+      return "fraudulent";
+    case ClaimKind::kExecutionObjection:
+      return "objection";
+    case ClaimKind::kNonProperty:
+      return "non-property";
+    case ClaimKind::kCompany:
+      return "company";
   }
   return "";
 }
@@ -60,7 +79,8 @@ std::string_view KindWord(ClaimKind kind) {
 constexpr std::string_view kForms =
     "money AMOUNT | incidental AMOUNT (interest, damages, costs: not added)\n"
     "ownership land|building|movable VALUE [share A/B] [area A/B]\n"
-    "eviction land|building VALUE [area A/B] [share A/B] [ownership|lease|contract-end|possession]\n"
+    "eviction land|building VALUE [area A/B] [share A/B] "
+    "[ownership|lease|contract-end|possession]\n"
     "removal VALUE (of the land) | boundary VALUE (of the land) | servitude VALUE (of the land)\n"
     "lease-right land|building VALUE | possession-right land|building VALUE\n"
     "security DEBT land|building|movable VALUE | cancel-mortgage DEBT land|building VALUE\n"
@@ -174,8 +194,7 @@ std::string ReadClaim(std::string_view text, Claim& claim) {
     case ClaimKind::kRentChange: {
       error = amount(claim.amount, "the monthly difference");
       if (error.empty()) {
-        const std::optional<int> months =
-            at < w.size() ? ParseCount(w[at], 0, 1200) : std::nullopt;
+        const std::optional<int> months = at < w.size() ? ParseCount(w[at], 0, 1200) : std::nullopt;
         if (!months) return "the months from the demand to the suit expected (0 to 1200)";
         claim.months = *months;
         ++at;
@@ -203,10 +222,22 @@ std::string ReadClaim(std::string_view text, Claim& claim) {
       continue;
     }
     if (claim.kind == ClaimKind::kEviction) {
-      if (w[at] == "ownership") { claim.basis = EvictionBasis::kOwnership; continue; }
-      if (w[at] == "lease") { claim.basis = EvictionBasis::kLease; continue; }
-      if (w[at] == "contract-end") { claim.basis = EvictionBasis::kContractEnd; continue; }
-      if (w[at] == "possession") { claim.basis = EvictionBasis::kPossession; continue; }
+      if (w[at] == "ownership") {
+        claim.basis = EvictionBasis::kOwnership;
+        continue;
+      }
+      if (w[at] == "lease") {
+        claim.basis = EvictionBasis::kLease;
+        continue;
+      }
+      if (w[at] == "contract-end") {
+        claim.basis = EvictionBasis::kContractEnd;
+        continue;
+      }
+      if (w[at] == "possession") {
+        claim.basis = EvictionBasis::kPossession;
+        continue;
+      }
     }
     return Cat("nothing more expected, not \"", w[at], "\"");
   }
@@ -231,7 +262,8 @@ ParsedCase ParseClaimCase(std::string_view text) {
   ClaimGroup group;
   while (start <= text.size()) {
     const std::size_t end = text.find_first_of(";|", start);
-    const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+    const std::string_view piece =
+        text.substr(start, end == std::string_view::npos ? end : end - start);
     ++number;
     Claim claim;
     const std::string error = ReadClaim(piece, claim);
@@ -265,11 +297,12 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
       if (!said_land) out.notes.push_back(LandSource());
       said_land = true;
     }
-    for (const auto& [part, what] : {std::pair{c.area, "床面積の割合"}, std::pair{c.share, "持分"}}) {
+    for (const auto& [part, what] :
+         {std::pair{c.area, "床面積の割合"}, std::pair{c.share, "持分"}}) {
       if (!part) continue;
       v = Times(v, Rate{part->num, part->den});
-      steps += Cat(" × ", what, " ", std::to_string(part->num), "/", std::to_string(part->den), " = ",
-                   YenText(v));
+      steps += Cat(" × ", what, " ", std::to_string(part->num), "/", std::to_string(part->den),
+                   " = ", YenText(v));
     }
     return v;
   };
@@ -304,12 +337,12 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
           const bool possession = c.basis == EvictionBasis::kPossession;
           const Rate share = possession ? kByPossession : kByRight;
           v.value = Times(thing, share);
-          const std::string_view by = c.kind == ClaimKind::kRemoval ? "建物収去土地明渡し（土地の価額による）"
-                                      : possession                 ? "占有権に基づく明渡し"
-                                      : c.basis == EvictionBasis::kLease ? "賃借権に基づく明渡し"
-                                      : c.basis == EvictionBasis::kContractEnd
-                                          ? "契約終了に基づく明渡し"
-                                          : "所有権に基づく明渡し";
+          const std::string_view by =
+              c.kind == ClaimKind::kRemoval ? "建物収去土地明渡し（土地の価額による）"
+              : possession                  ? "占有権に基づく明渡し"
+              : c.basis == EvictionBasis::kLease       ? "賃借権に基づく明渡し"
+              : c.basis == EvictionBasis::kContractEnd ? "契約終了に基づく明渡し"
+                                                       : "所有権に基づく明渡し";
           v.working = Cat(by, "：目的物の価額の", ShareText(share), "。", steps, " × ",
                           ShareText(share), " = ", YenText(v.value), "（", kTsuuchi, "）");
           break;
@@ -321,10 +354,11 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
           const Money thing = thing_value(c, steps);
           const Rate share = c.kind == ClaimKind::kLeaseRight ? kByRight : kByPossession;
           v.value = Times(thing, share);
-          const std::string_view what = c.kind == ClaimKind::kLeaseRight   ? "地上権・賃借権の確認"
+          const std::string_view what = c.kind == ClaimKind::kLeaseRight ? "地上権・賃借権の確認"
                                         : c.kind == ClaimKind::kPossessionRight ? "占有権の確認"
-                                        : c.kind == ClaimKind::kServitude ? "地役権（承役地の価額による）"
-                                                                          : "共有物分割（原告の持分による）";
+                                        : c.kind == ClaimKind::kServitude
+                                            ? "地役権（承役地の価額による）"
+                                            : "共有物分割（原告の持分による）";
           v.working = Cat(what, "：価額の", ShareText(share), "。", steps, " × ", ShareText(share),
                           " = ", YenText(v.value), "（", kTsuuchi, "）");
           break;
@@ -343,10 +377,11 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
                           " → ", YenText(v.value), "（", kTsuuchi, "）");
           if (c.kind == ClaimKind::kCancelMortgage) {
             const Money other = std::min(c.other, Times(thing, kByRight));
-            out.notes.push_back(Cat("別の読み方（", c.text, "）：目的物の価額の", ShareText(kByRight),
+            out.notes.push_back(Cat("別の読み方（", c.text, "）：目的物の価額の",
+                                    ShareText(kByRight),
                                     "を上限とする（kikuringworld.hatenablog.jp 2019/07/04、"
-                                    "souzoku-fioluna.jp）と ", YenText(other),
-                                    "。この計算は通知の表の読み方によります"));
+                                    "souzoku-fioluna.jp）と ",
+                                    YenText(other), "。この計算は通知の表の読み方によります"));
           }
           break;
         }
@@ -360,14 +395,14 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
         case ClaimKind::kRecurring:
           v.value = c.other + c.amount * kMonthsAhead;
           v.working = Cat("定期金の請求：提訴時の既発生分 ", YenText(c.other), " + 月額 ",
-                          YenText(c.amount), " × ", std::to_string(kMonthsAhead), "か月 = ",
-                          YenText(v.value), "（", kTsuuchi, "）");
+                          YenText(c.amount), " × ", std::to_string(kMonthsAhead),
+                          "か月 = ", YenText(v.value), "（", kTsuuchi, "）");
           break;
         case ClaimKind::kFraudulentTransfer:
           v.value = std::min(c.other, c.amount);
-          v.working = Cat("詐害行為取消：債権者の債権額 ", YenText(c.other), "、ただし取り消す行為の目的の価額 ",
-                          YenText(c.amount), " まで → ", YenText(v.value),
-                          "（通知の転載による。一つの資料のみ）");
+          v.working = Cat("詐害行為取消：債権者の債権額 ", YenText(c.other),
+                          "、ただし取り消す行為の目的の価額 ", YenText(c.amount), " まで → ",
+                          YenText(v.value), "（通知の転載による。一つの資料のみ）");
           break;
         case ClaimKind::kNonProperty:
         case ClaimKind::kCompany:
@@ -377,11 +412,12 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
             return out;
           }
           v.value = kNonPropertyValue;
-          v.working = Cat(c.kind == ClaimKind::kCompany ? "株主代表訴訟・会社の決議の訴え"
-                                                        : "財産権上の請求でない請求（算定不能）",
-                          "：", YenText(kNonPropertyValue),
-                          "とみなす（民事訴訟費用等に関する法律4条2項。courts.go.jp の手数料の案内、"
-                          "lawyers.or.jp）");
+          v.working =
+              Cat(c.kind == ClaimKind::kCompany ? "株主代表訴訟・会社の決議の訴え"
+                                                : "財産権上の請求でない請求（算定不能）",
+                  "：", YenText(kNonPropertyValue),
+                  "とみなす（民事訴訟費用等に関する法律4条2項。courts.go.jp の手数料の案内、"
+                  "lawyers.or.jp）");
           break;
       }
       if (v.counted && (!largest || v.value > out.claims[*largest].value)) {
@@ -393,9 +429,10 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
       out.claims.push_back(std::move(v));
     }
     if (group.size() > 1) {
-      out.notes.push_back(Cat("一つの経済的利益を共通にする請求（|）は、その最も大きいものだけを数える"
-                              "（民事訴訟法9条1項ただし書。財産権上の請求でない請求と同じ事実から"
-                              "生じる金銭の請求は4条3項）"));
+      out.notes.push_back(
+          Cat("一つの経済的利益を共通にする請求（|）は、その最も大きいものだけを数える"
+              "（民事訴訟法9条1項ただし書。財産権上の請求でない請求と同じ事実から"
+              "生じる金銭の請求は4条3項）"));
     }
   }
   for (const ValuedClaim& c : out.claims) {
@@ -419,7 +456,8 @@ std::string CaseWorking(const CaseValue& value) {
   for (const std::string& note : value.notes) text += Cat("※", note, "\n");
   text += Cat("訴額：", formula.empty() ? "0" : formula, " = ", YenText(value.value));
   text += value.value <= kSummaryCourtLimit
-              ? Cat("（", YenText(kSummaryCourtLimit), "以下：簡易裁判所の事物管轄。裁判所法33条1項1号）")
+              ? Cat("（", YenText(kSummaryCourtLimit),
+                    "以下：簡易裁判所の事物管轄。裁判所法33条1項1号）")
               : Cat("（", YenText(kSummaryCourtLimit), "を超える：地方裁判所）");
   return text;
 }

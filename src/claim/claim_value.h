@@ -51,8 +51,8 @@ struct Part {
 
 struct Claim {
   ClaimKind kind = ClaimKind::kMoney;
-  Money amount;     // the principal, the thing's assessed value or price, the monthly difference
-  Money other;      // the secured debt or the claim (security, fraudulent transfer); what is due
+  Money amount;  // the principal, the thing's assessed value or price, the monthly difference
+  Money other;   // the secured debt or the claim (security, fraudulent transfer); what is due
   ThingKind thing = ThingKind::kNone;
   EvictionBasis basis = EvictionBasis::kOwnership;
   std::optional<Part> area;   // the part of the building, by floor area
@@ -83,15 +83,15 @@ std::string_view ClaimForms();
 struct ValuedClaim {
   std::string text;
   Money value;
-  bool counted = true;       // false: beside a principal (not added), or smaller in its group
-  std::string working;       // the rule, its arithmetic and its source
+  bool counted = true;  // false: beside a principal (not added), or smaller in its group
+  std::string working;  // the rule, its arithmetic and its source
 };
 
 struct CaseValue {
-  Money value;                        // the claim's value of the suit
-  std::vector<ValuedClaim> claims;    // each claim, in the order written
-  std::vector<std::string> notes;     // other readings, one-source rules, what is unknown
-  std::optional<std::string> refused; // a rule the program has no confirmed figure for then
+  Money value;                         // the claim's value of the suit
+  std::vector<ValuedClaim> claims;     // each claim, in the order written
+  std::vector<std::string> notes;      // other readings, one-source rules, what is unknown
+  std::optional<std::string> refused;  // a rule the program has no confirmed figure for then
 };
 
 // The case's value by the rules in force on `as_of`.

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "calculation/calculation.h"
 #include "calendar/clock.h"
+#include "claim/claim_value.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
 #include "fees/filings.h"
 #include "fees/notarial_will.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
-#include "calculation/calculation.h"
-#include "claim/claim_value.h"
 #include "text/cat.h"
 #include "text/text.h"
 
@@ -111,16 +111,17 @@ void PrintUsage(std::FILE* to) {
     std::fprintf(to, "  %.*s\n", int(end - at), forms.data() + at);
     at = end + 1;
   }
-  std::fputs("Columns: the claims / the claim's value / the stamp values as stamp gives them\n"
-             "for it; --explain adds each claim's rule, source and arithmetic.\n"
-             "\n"
-             "       ranvelo-calc [--no-header] [--csv] [--explain] filing [ID [COUNT]]\n"
-             "       ranvelo-calc [--no-header] [--csv] [--explain] filing divorce-suit [N [DAMAGES]]\n"
-             "The court fees paid by the filing, not by a claim's value. Without ID it lists every\n"
-             "filing it knows: id / name / fee / unit / statute / how firm. With ID: the fee of COUNT\n"
-             "units (1 when not given), its total last. divorce-suit takes the number of 附帯処分 and\n"
-             "an optional damages claim joined to it. A fee without a confirmed figure reads 未確認.\n",
-             to);
+  std::fputs(
+      "Columns: the claims / the claim's value / the stamp values as stamp gives them\n"
+      "for it; --explain adds each claim's rule, source and arithmetic.\n"
+      "\n"
+      "       ranvelo-calc [--no-header] [--csv] [--explain] filing [ID [COUNT]]\n"
+      "       ranvelo-calc [--no-header] [--csv] [--explain] filing divorce-suit [N [DAMAGES]]\n"
+      "The court fees paid by the filing, not by a claim's value. Without ID it lists every\n"
+      "filing it knows: id / name / fee / unit / statute / how firm. With ID: the fee of COUNT\n"
+      "units (1 when not given), its total last. divorce-suit takes the number of 附帯処分 and\n"
+      "an optional damages claim joined to it. A fee without a confirmed figure reads 未確認.\n",
+      to);
 }
 
 // Says why the output could not be written, and gives the exit status for it. A reader that
@@ -277,9 +278,8 @@ using LineHandler = std::function<bool(std::string_view, Origin, bool)>;
 // A will's notarial fee for one text of shares.
 bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writer& writer,
                  std::string_view text, Origin origin, bool truncated, std::FILE* err) {
-  const ParsedAmounts parsed = truncated
-                                   ? ParsedAmounts{{}, AmountError::kNotANumber, 0}
-                                   : ParseAmountSum(text);
+  const ParsedAmounts parsed =
+      truncated ? ParsedAmounts{{}, AmountError::kNotANumber, 0} : ParseAmountSum(text);
   std::vector<std::string> cells;
   if (parsed.error == AmountError::kEmpty && parsed.failed_part == 0 && TrimBlank(text).empty()) {
     writer.Blank();
@@ -304,8 +304,7 @@ bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writ
     return false;
   }
   // A will is a calculation as any other; its columns are its bill's parts.
-  const Calculation calculation(
-      WillCalculationRequest(parsed.amounts, options, as_of));
+  const Calculation calculation(WillCalculationRequest(parsed.amounts, options, as_of));
   const WillBill& bill = *calculation.willBill();
   cells = {PlainInputText(calculation.request().input)};
   const auto parts = PartsOf(bill);
@@ -358,11 +357,13 @@ bool ComputeClaims(const FilingOptions& filing, bool explain, CivilDate as_of, W
 int RunFilings(std::span<const std::string_view> words, Writer& writer, bool header, bool explain,
                std::FILE* err) {
   if (words.empty()) {
-    if (header) writer.Cells(std::vector<std::string>{"id", "申立て", "手数料", "単位", "根拠", "確度"});
+    if (header)
+      writer.Cells(std::vector<std::string>{"id", "申立て", "手数料", "単位", "根拠", "確度"});
     for (const FlatFiling& f : FlatFilings()) {
       writer.Cells(std::vector<std::string>{
           std::string(f.id), std::string(f.name),
-          f.firmness == Firmness::kUnconfirmed ? std::string(kUnconfirmedCell) : PlainDecimal(f.fee),
+          f.firmness == Firmness::kUnconfirmed ? std::string(kUnconfirmedCell)
+                                               : PlainDecimal(f.fee),
           std::string(f.unit),
           f.provision.empty() ? std::string("民事訴訟費用等に関する法律")
                               : Cat("民事訴訟費用等に関する法律 ", f.provision),
@@ -393,19 +394,24 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
       damages = parsed.amount;
     }
     if (!matters || words.size() > 3) {
-      std::fprintf(err, "ranvelo-calc: filing divorce-suit wants the number of 附帯処分 (0 to %d) "
-                        "and an optional damages amount\n", kMaxFilingCount);
+      std::fprintf(err,
+                   "ranvelo-calc: filing divorce-suit wants the number of 附帯処分 (0 to %d) "
+                   "and an optional damages amount\n",
+                   kMaxFilingCount);
       return kExitUsage;
     }
     const DivorceSuitFee fee = DivorceSuit(*matters, damages);
     if (header) {
-      std::vector<std::string> cells = {"id", "附帯処分", "損害賠償", "離婚または損害賠償", "附帯処分の手数料", "合計"};
+      std::vector<std::string> cells = {
+          "id", "附帯処分", "損害賠償", "離婚または損害賠償", "附帯処分の手数料", "合計"};
       if (explain) cells.emplace_back("計算");
       writer.Cells(cells);
     }
-    std::vector<std::string> cells = {"divorce-suit", std::to_string(*matters),
+    std::vector<std::string> cells = {"divorce-suit",
+                                      std::to_string(*matters),
                                       damages ? PlainDecimal(*damages) : std::string(),
-                                      PlainDecimal(fee.divorce_or_damages), PlainDecimal(fee.ancillary),
+                                      PlainDecimal(fee.divorce_or_damages),
+                                      PlainDecimal(fee.ancillary),
                                       PlainDecimal(fee.total)};
     if (explain) cells.push_back(fee.working);
     writer.Cells(cells);
@@ -431,9 +437,13 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
   }
   const std::string unit_fee =
       fee.confirmed ? PlainDecimal(filing->fee) : std::string(kUnconfirmedCell);
-  std::vector<std::string> cells = {std::string(filing->id), std::string(filing->name),
-                                    std::string(filing->unit), std::to_string(*count), unit_fee,
-                                    fee.confirmed ? PlainDecimal(fee.total) : std::string(kUnconfirmedCell)};
+  std::vector<std::string> cells = {
+      std::string(filing->id),
+      std::string(filing->name),
+      std::string(filing->unit),
+      std::to_string(*count),
+      unit_fee,
+      fee.confirmed ? PlainDecimal(fee.total) : std::string(kUnconfirmedCell)};
   if (explain) cells.push_back(fee.working);
   writer.Cells(cells);
   return kExitOk;
@@ -508,8 +518,8 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     const std::string_view text = i + 1 < args.size() ? args[++i] : std::string_view();
     int value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        value < least || value > most) {
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < least ||
+        value > most) {
       std::fprintf(err, "ranvelo-calc: %.*s wants a whole number from %d to %d, not \"%.*s\"\n",
                    int(option.size()), option.data(), least, most, int(text.size()), text.data());
       return false;
@@ -600,14 +610,18 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return kExitUsage;
   }
   if (will_options && !will) {
-    std::fputs("ranvelo-calc: --grave-keeper, --revocation, --travel, --travel-hours and --copies "
-               "are for notarial-will\n", err);
+    std::fputs(
+        "ranvelo-calc: --grave-keeper, --revocation, --travel, --travel-hours and --copies "
+        "are for notarial-will\n",
+        err);
     return kExitUsage;
   }
 
   if (will_asked.travel_hours > 0 && !will_asked.notary_travels) {
-    std::fputs("ranvelo-calc: --travel-hours is the allowance of a notary who travels: give "
-               "--travel too\n", err);
+    std::fputs(
+        "ranvelo-calc: --travel-hours is the allowance of a notary who travels: give "
+        "--travel too\n",
+        err);
     return kExitUsage;
   }
 

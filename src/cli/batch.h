@@ -10,7 +10,8 @@ namespace ranvelo {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadAmount = 1;  // some amounts were refused; the rest were computed
 inline constexpr int kExitUsage = 2;
-inline constexpr int kExitFileFailed = 3;  // the input could not be read, or the output written whole
+inline constexpr int kExitFileFailed =
+    3;  // the input could not be read, or the output written whole
 
 // Runs `ranvelo-calc` with its arguments (without the program name): computes every amount
 // given as an argument, or every line of `in` when there is none, streaming in constant memory.

@@ -221,7 +221,8 @@ CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
     const bool retainer = part == &row.retainer;
     const PartLines lines = StandardLines(*part, a, basis, retainer ? row.minimum : nullptr, out);
     const FeeRange range30 = MakeFeeRange(lines.base);
-    if (retainer) minus = out.Line("標準額の", Rate{kMinus30.den - kMinus30.num, kMinus30.den}, "減");
+    if (retainer)
+      minus = out.Line("標準額の", Rate{kMinus30.den - kMinus30.num, kMinus30.den}, "減");
     lines.Add(out, minus, WorkingRounding::kToRaw, range30.Minus30, lines.base, " × ", kMinus30);
     AddStandard(*part, a, lines, out);
     if (retainer) plus = out.Line("標準額の", Rate{kPlus30.num - kPlus30.den, kPlus30.den}, "増");

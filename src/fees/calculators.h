@@ -122,7 +122,6 @@ struct Calculator {
   CalculatorInput InputOf(Money amount) const;
 };
 
-
 // The stamp calculator's values for a case filed so: under the new law, filed on paper or
 // online, the suit's total due and the others unconfirmed; else 別表第一's.
 CalculatorOutputs StampValues(Money amount, CivilDate as_of, const FilingOptions& filing);

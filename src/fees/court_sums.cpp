@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "fees/stamp.h"
-#include "money/money_text.h"
 #include "money/grouped_text.h"
+#include "money/money_text.h"
 #include "text/cat.h"
 
 namespace ranvelo {
@@ -38,31 +38,34 @@ std::string LabourTribunalBasis() {
              ShareText(kHalf), "（y-klaw.com、best-legal.jp の労働審判の費用）");
 }
 std::string NonMeritsAppealBasis() {
-  return Cat("民事訴訟費用等に関する法律 別表第一：請求について判断しなかった判決に対する控訴・上告は"
-             "控訴・上告の手数料の",
-             ShareText(kHalf),
-             "（shomin-law.com「却下判決に対する控訴の手数料」、yoneshige.gr.jp）");
+  return Cat(
+      "民事訴訟費用等に関する法律 別表第一：請求について判断しなかった判決に対する控訴・上告は"
+      "控訴・上告の手数料の",
+      ShareText(kHalf), "（shomin-law.com「却下判決に対する控訴の手数料」、yoneshige.gr.jp）");
 }
 constexpr std::string_view kStateFractionBasis =
     "国が支払う額の1円未満の端数は切り捨て（国等の債権債務等の金額の端数計算に関する法律 2条1項。"
     "条文は roppou.mark-point.jp、jahis.law.nagoya-u.ac.jp）";
 std::string RefundBasis() {
-  return Cat("民事訴訟費用等に関する法律 9条3項：最初の口頭弁論の期日の終了前の取下げ、納めた手数料から"
-             "その",
-             ShareText(kHalf), "（", YenText(kRefundFloor), "に満たないときは",
-             YenText(kRefundFloor), "）を控除した額を還付（chiba-ssk.jp の還付の案内）");
+  return Cat(
+      "民事訴訟費用等に関する法律 9条3項：最初の口頭弁論の期日の終了前の取下げ、納めた手数料から"
+      "その",
+      ShareText(kHalf), "（", YenText(kRefundFloor), "に満たないときは", YenText(kRefundFloor),
+      "）を控除した額を還付（chiba-ssk.jp の還付の案内）");
 }
 std::string UnvaluableBasis() {
-  return Cat("民事訴訟費用等に関する法律 4条2項：訴訟の目的の価額を算定することができないときは",
-             YenText(kUnvaluableClaim),
-             "とみなす（裁判所の手数料の案内、shomin-law.com の例「9,750円 = 160万円の控訴の半額」）");
+  return Cat(
+      "民事訴訟費用等に関する法律 4条2項：訴訟の目的の価額を算定することができないときは",
+      YenText(kUnvaluableClaim),
+      "とみなす（裁判所の手数料の案内、shomin-law.com の例「9,750円 = 160万円の控訴の半額」）");
 }
 
 // What a sum computed from 別表第一 leaves open under the 2026 law, from the day it applies.
 std::optional<CalculatorWorkings::LineId> NewLawCaveat(CalculatorWorkings& out, CivilDate as_of) {
   if (as_of < kNewCourtFeeLaw) return std::nullopt;
-  return out.Line("新法の事件（", JapaneseDate(kNewCourtFeeLaw),
-                  "以降に提起）で郵便費用相当額が加わるかは確認できていません（この額は別表第一によります）");
+  return out.Line(
+      "新法の事件（", JapaneseDate(kNewCourtFeeLaw),
+      "以降に提起）で郵便費用相当額が加わるかは確認できていません（この額は別表第一によります）");
 }
 
 // The lines a value rests on: the given ones, then the caveat where there is one.
@@ -124,8 +127,8 @@ struct AfterProcedureParts {
 
 AfterProcedureParts AfterProcedurePartsOf(Money amount, std::optional<Money> paid) {
   const StampFeeResult r = StampFees(std::max(amount, Money()));
-  AfterProcedureParts parts{r.complaint, {r.payment_order, r.conciliation,
-                                          RoundToRaw(r.complaint * kHalf)}};
+  AfterProcedureParts parts{r.complaint,
+                            {r.payment_order, r.conciliation, RoundToRaw(r.complaint * kHalf)}};
   if (paid) parts.earlier.fill(Positive(*paid));
   return parts;
 }
@@ -141,20 +144,21 @@ CalculatorOutputs AfterProcedure(Money amount, CivilDate, std::optional<Money> p
   return out;
 }
 
-CalculatorWorkings AfterProcedureWorkings(Money amount, CivilDate as_of, std::optional<Money> paid) {
+CalculatorWorkings AfterProcedureWorkings(Money amount, CivilDate as_of,
+                                          std::optional<Money> paid) {
   const AfterProcedureParts parts = AfterProcedurePartsOf(amount, paid);
   CalculatorWorkings out;
   const auto basis = out.Line(kAfterProcedureBasis);
-  const auto suit = out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{parts.suit});
+  const auto suit =
+      out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{parts.suit});
   const auto caveat = NewLawCaveat(out, as_of);
   const std::string what[] = {Cat("支払督促（訴えの", ShareText(kPaymentOrderShare), "）"),
                               std::string("民事調停"),
                               Cat("労働審判（訴えの", ShareText(kHalf), "）")};
   for (std::size_t i = 0; i < parts.earlier.size(); ++i) {
-    const auto line =
-        paid ? out.Line("前の手続で実際に納めた手数料 ", YenOf{parts.earlier[i]},
-                        "（入力による。表の額と異なるとき：免除・減額など）")
-             : out.Line(what[i], "の手数料 ", YenOf{parts.earlier[i]});
+    const auto line = paid ? out.Line("前の手続で実際に納めた手数料 ", YenOf{parts.earlier[i]},
+                                      "（入力による。表の額と異なるとき：免除・減額など）")
+                           : out.Line(what[i], "の手数料 ", YenOf{parts.earlier[i]});
     out.Add(With({basis, suit, line}, caveat), WorkingRounding::kNone,
             Positive(parts.suit - parts.earlier[i]), parts.suit, " − ", parts.earlier[i]);
   }
@@ -188,13 +192,14 @@ CalculatorWorkings NonMeritsAppealWorkings(Money amount, CivilDate as_of) {
   const StampFeeResult r = StampFees(std::max(amount, Money()));
   CalculatorWorkings out;
   const auto basis = out.Line(NonMeritsAppealBasis());
-  const auto suit = out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{r.complaint});
+  const auto suit =
+      out.Line("訴額 ", YenOf{Positive(amount)}, " の訴えの手数料 ", YenOf{r.complaint});
   const auto caveat = NewLawCaveat(out, as_of);
   const auto half_of = [&](const char* what, Money fee, Rate share) {
     const auto line = out.Line(what, "の手数料 ", YenOf{fee}, "（訴えの", ShareText(share), "）の",
                                ShareText(kHalf));
-    out.Add(With({basis, suit, line}, caveat), WorkingRounding::kToRaw, RoundToRaw(fee * kHalf), fee,
-            " ÷ 2");
+    out.Add(With({basis, suit, line}, caveat), WorkingRounding::kToRaw, RoundToRaw(fee * kHalf),
+            fee, " ÷ 2");
   };
   half_of("控訴", r.appeal, kAppealShare);
   half_of("上告", r.final_appeal, kFinalAppealShare);
@@ -229,12 +234,12 @@ CalculatorWorkings WithdrawalRefundWorkings(Money paid, CivilDate as_of) {
   CalculatorWorkings out;
   const Refund r = RefundOn(paid);
   const auto basis = out.Line(RefundBasis());
-  const auto line =
-      out.Line("納めた手数料 ", YenOf{r.paid}, " の", ShareText(kHalf), " ", YenOf{r.half},
-               r.half < kRefundFloor ? Cat("は", YenText(kRefundFloor), "に満たないため、控除するのは",
-                                           YenText(kRefundFloor))
-                                     : std::string("を控除"),
-               r.paid <= r.kept ? "（還付なし）" : "");
+  const auto line = out.Line(
+      "納めた手数料 ", YenOf{r.paid}, " の", ShareText(kHalf), " ", YenOf{r.half},
+      r.half < kRefundFloor
+          ? Cat("は", YenText(kRefundFloor), "に満たないため、控除するのは", YenText(kRefundFloor))
+          : std::string("を控除"),
+      r.paid <= r.kept ? "（還付なし）" : "");
   const auto caveat = NewLawCaveat(out, as_of);
   if (r.paid <= r.kept) {
     out.Add(With({basis, line}, caveat), WorkingRounding::kNone, r.back, "0");

@@ -37,21 +37,20 @@ constexpr FlatFiling kFilings[] = {
     {"preservation-appeal", "保全抗告", "保全", Y(3'000), "申立て", "", Firmness::kOneSource,
      "courts.go.jp（東京地裁 民事第9部 不服申立て）"},
     {"bankruptcy-individual", "自己破産（個人、免責を含む）", "倒産", Y(1'500), "申立て",
-     "別表第一", Firmness::kConfirmed,
-     "破産 1,000円と免責 500円（ac-hasan.jp、telinx.com）"},
+     "別表第一", Firmness::kConfirmed, "破産 1,000円と免責 500円（ac-hasan.jp、telinx.com）"},
     {"bankruptcy-corporate", "法人の自己破産", "倒産", Y(1'000), "申立て", "別表第一",
      Firmness::kConfirmed, "ac-hasan.jp、telinx.com"},
     {"bankruptcy-creditor", "債権者による破産の申立て", "倒産", Y(0), "申立て", "",
      Firmness::kUnconfirmed, "額を示す資料を確認できていません"},
     {"individual-rehabilitation", "個人再生の申立て", "倒産", Y(10'000), "申立て", "",
      Firmness::kOneSource, "suda-lawyer-office.com"},
-    {"civil-rehabilitation", "民事再生の申立て", "倒産", Y(0), "申立て", "",
-     Firmness::kUnconfirmed, "額を示す資料を確認できていません"},
+    {"civil-rehabilitation", "民事再生の申立て", "倒産", Y(0), "申立て", "", Firmness::kUnconfirmed,
+     "額を示す資料を確認できていません"},
     {"family-table1", "家事審判（別表第一事件：後見開始・相続放棄など）", "家事", Y(800), "事項",
      "別表第一", Firmness::kConfirmed,
      "courts.go.jp（大津家裁 未成年後見など）、courts.go.jp（家事調停の申立て）"},
-    {"family-table2", "家事審判・調停（別表第二事件、離婚調停など一般の家事調停）", "家事", Y(1'200),
-     "申立て", "別表第一", Firmness::kConfirmed,
+    {"family-table2", "家事審判・調停（別表第二事件、離婚調停など一般の家事調停）", "家事",
+     Y(1'200), "申立て", "別表第一", Firmness::kConfirmed,
      "courts.go.jp（家事調停の申立て）、choutei.net"},
     {"family-appeal", "家事審判への即時抗告", "家事", Y(1'200), "申立て", "", Firmness::kOneSource,
      "courts.go.jp（家事抗告の案内。別表第二事件は 1,800円）"},
@@ -60,9 +59,11 @@ constexpr FlatFiling kFilings[] = {
     {"public-notice", "公示催告の申立て", "訴訟", Y(0), "申立て", "", Firmness::kUnconfirmed,
      "額を示す資料を確認できていません"},
     {"execution-clause", "執行文付与の申立て", "証明", Y(300), "通", "別表第二",
-     Firmness::kConfirmed, "民事訴訟費用等に関する法律 別表第二（条文）、kotori-estate.com、lawer.ptu.jp"},
+     Firmness::kConfirmed,
+     "民事訴訟費用等に関する法律 別表第二（条文）、kotori-estate.com、lawer.ptu.jp"},
     {"service-certificate", "送達証明・確定証明の申請", "証明", Y(150), "通", "別表第二",
-     Firmness::kConfirmed, "民事訴訟費用等に関する法律 別表第二（条文）、kotori-estate.com、lawer.ptu.jp"},
+     Firmness::kConfirmed,
+     "民事訴訟費用等に関する法律 別表第二（条文）、kotori-estate.com、lawer.ptu.jp"},
 };
 
 // The divorce suit's flat part: each 附帯処分, and what the figure rests on.
@@ -99,9 +100,9 @@ std::string_view FirmnessText(Firmness firmness) {
 
 FilingFee FeeOf(const FlatFiling& filing, int count) {
   FilingFee fee;
-  const std::string rests = Cat("（民事訴訟費用等に関する法律", filing.provision.empty() ? "" : " ",
-                                filing.provision, "。", FirmnessText(filing.firmness), "：",
-                                filing.sources, "）");
+  const std::string rests =
+      Cat("（民事訴訟費用等に関する法律", filing.provision.empty() ? "" : " ", filing.provision,
+          "。", FirmnessText(filing.firmness), "：", filing.sources, "）");
   if (filing.firmness == Firmness::kUnconfirmed) {
     fee.confirmed = false;
     fee.working = Cat(filing.name, "：", FirmnessText(filing.firmness), rests);
@@ -123,15 +124,16 @@ DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages) 
   fee.working = Cat("離婚：算定できない請求として ", YenText(kDivorceValue), " の訴えの手数料 ",
                     YenText(divorce));
   if (damages) {
-    fee.working += Cat("、併せて請求する損害賠償 ", YenText(*damages), " の手数料 ", YenText(claim),
-                       "：多い方の ", YenText(fee.divorce_or_damages),
-                       "（民事訴訟費用等に関する法律4条3項）");
+    fee.working +=
+        Cat("、併せて請求する損害賠償 ", YenText(*damages), " の手数料 ", YenText(claim),
+            "：多い方の ", YenText(fee.divorce_or_damages), "（民事訴訟費用等に関する法律4条3項）");
   }
-  fee.working += Cat("。附帯処分（財産分与 1件、養育費 子1人ごと、年金分割 制度ごと。親権者の指定は"
-                     "なし）",
-                     std::to_string(ancillary_matters), "件 × ", YenText(kAncillaryFee), " = ",
-                     YenText(fee.ancillary), "。計：", YenText(fee.total), "（", kDivorceSources,
-                     "。人事訴訟に郵便費用相当額は加わりません：早見表の人事訴訟の欄）");
+  fee.working +=
+      Cat("。附帯処分（財産分与 1件、養育費 子1人ごと、年金分割 制度ごと。親権者の指定は"
+          "なし）",
+          std::to_string(ancillary_matters), "件 × ", YenText(kAncillaryFee), " = ",
+          YenText(fee.ancillary), "。計：", YenText(fee.total), "（", kDivorceSources,
+          "。人事訴訟に郵便費用相当額は加わりません：早見表の人事訴訟の欄）");
   return fee;
 }
 

@@ -18,11 +18,11 @@ namespace ranvelo {
 enum class Firmness { kConfirmed, kOneSource, kUnconfirmed };
 
 struct FlatFiling {
-  std::string_view id;         // as ranvelo-calc and the page name it
-  std::string_view name;       // as an office names it
-  std::string_view field;      // 執行, 保全, 倒産, 家事, 証明, 訴訟
-  Money fee;                   // each unit; meaningless when unconfirmed
-  std::string_view unit;       // what a count counts: "申立て", "債務名義・担保権", "相手方", "通"
+  std::string_view id;     // as ranvelo-calc and the page name it
+  std::string_view name;   // as an office names it
+  std::string_view field;  // 執行, 保全, 倒産, 家事, 証明, 訴訟
+  Money fee;               // each unit; meaningless when unconfirmed
+  std::string_view unit;  // what a count counts: "申立て", "債務名義・担保権", "相手方", "通"
   std::string_view provision;  // the statute's item, where known
   Firmness firmness;
   std::string_view sources;

@@ -21,19 +21,29 @@ constexpr Money Y(int64_t n) {
 // figure only one source gives is left out (none).
 struct WillEdition {
   CivilDate from;
-  Money grave_keeper;                    // 祭祀主宰者の指定
-  Money revocation;                      // 遺言の撤回
-  Money allowance_day;                   // 日当, a day
-  Money allowance_short;                 // 日当, up to four hours
-  std::optional<Money> per_copy_sheet;   // 正本・謄本, a sheet
+  Money grave_keeper;                   // 祭祀主宰者の指定
+  Money revocation;                     // 遺言の撤回
+  Money allowance_day;                  // 日当, a day
+  Money allowance_short;                // 日当, up to four hours
+  std::optional<Money> per_copy_sheet;  // 正本・謄本, a sheet
   std::string_view sources;
 };
 constexpr WillEdition kWillEditions[] = {
-    {{1, 1, 1}, Y(11'000), Y(11'000), Y(20'000), Y(10'000), Y(250),
+    {{1, 1, 1},
+     Y(11'000),
+     Y(11'000),
+     Y(20'000),
+     Y(10'000),
+     Y(250),
      "祭祀主宰者の指定・遺言の撤回 各11,000円（himeji-nishi-koushou.jp、mayu-office.com）、"
      "日当 1日20,000円・4時間以内10,000円（nabe-office-yuigon.biz、miyakonojo-notary.com）、"
      "正本・謄本 1枚250円（edobori-kosho.jp、office-saekikazuaki.com）"},
-    {{2025, 10, 1}, Y(13'000), Y(13'000), Y(20'000), Y(10'000), std::nullopt,
+    {{2025, 10, 1},
+     Y(13'000),
+     Y(13'000),
+     Y(20'000),
+     Y(10'000),
+     std::nullopt,
      "祭祀主宰者の指定・遺言の撤回 各13,000円（tsuyama-kosho.jp、算定不能の額として"
      "mnakamura.net）、日当 1日20,000円・4時間以内10,000円（miyakonojo-notary.com、"
      "nabe-office-yuigon.biz）"},
@@ -84,8 +94,8 @@ bool AllowanceCharged(const WillOptions& options) {
 }  // namespace
 
 std::array<Money, kWillBillCaptions.size()> PartsOf(const WillBill& bill) {
-  return {bill.shares_fee, bill.addition,  bill.grave_keeper, bill.revocation,
-          bill.allowance,  bill.copies,    bill.total};
+  return {bill.shares_fee, bill.addition, bill.grave_keeper, bill.revocation,
+          bill.allowance,  bill.copies,   bill.total};
 }
 
 std::array<bool, kWillBillCaptions.size()> ConfirmedPartsOf(const WillBill& bill) {
@@ -98,12 +108,13 @@ WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of) {
   WillBill bill{};
   bill.shares_fee =
       request.options.notary_travels ? RoundToRaw(c.table_sum * kTravelling) : c.table_sum;
-  if (!c.shares.empty() && c.shares_sum <= kWillAdditionLimit) bill.addition = NotarialWillAddition(as_of);
+  if (!c.shares.empty() && c.shares_sum <= kWillAdditionLimit)
+    bill.addition = NotarialWillAddition(as_of);
   if (request.options.names_grave_keeper) bill.grave_keeper = edition.grave_keeper;
   if (request.options.revokes_earlier_will) bill.revocation = edition.revocation;
   if (AllowanceCharged(request.options)) {
     bill.allowance = request.options.travel_hours <= kShortAllowanceHours ? edition.allowance_short
-                                                                  : edition.allowance_day;
+                                                                          : edition.allowance_day;
   }
   if (request.options.copy_sheets > 0) {
     if (edition.per_copy_sheet) {
@@ -133,7 +144,8 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   for (std::size_t i = 0; i < n; ++i) {
     const auto& [place, share, fee] = c.shares[i];
     fees += Cat(i == 0 ? "" : " + ", Grouped(fee));
-    each += Cat(i == 0 ? "" : "、", std::to_string(place), "人目 ", YenText(share), "→", YenText(fee));
+    each +=
+        Cat(i == 0 ? "" : "、", std::to_string(place), "人目 ", YenText(share), "→", YenText(fee));
   }
   if (!c.left_out.empty()) {
     std::string places;
@@ -174,23 +186,26 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
                 : std::string("日当（1日）"),
             bill.allowance, Grouped(bill.allowance));
   if (edition.per_copy_sheet) {
-    add_fixed("正本・謄本", bill.copies,
-              Cat(std::to_string(request.options.copy_sheets), " × ", Grouped(*edition.per_copy_sheet)));
+    add_fixed(
+        "正本・謄本", bill.copies,
+        Cat(std::to_string(request.options.copy_sheets), " × ", Grouped(*edition.per_copy_sheet)));
   }
   if (request.options.travel_hours > 0 && !request.options.notary_travels) {
     fixed += Cat(fixed.empty() ? "" : "、",
                  "日当は公証人が役場の外で執務するときだけかかります（出張がないため日当なし）");
   }
   if (!bill.copies_confirmed) {
-    fixed += Cat(fixed.empty() ? "" : "、", "正本・謄本 ", std::to_string(request.options.copy_sheets),
-                 "枚：", kUnconfirmedCell, "（この版の1枚の額が確認できていません。合計に含めていません）");
+    fixed += Cat(fixed.empty() ? "" : "、", "正本・謄本 ",
+                 std::to_string(request.options.copy_sheets), "枚：", kUnconfirmedCell,
+                 "（この版の1枚の額が確認できていません。合計に含めていません）");
   }
   if (!fixed.empty()) lines[count++] = out.Line(fixed);
   // What the bill leaves out, said rather than guessed.
   std::string left_out =
       "含めていないもの：旅費（実費）、原本の枚数による加算（基準の枚数が資料により3枚と4枚に"
       "分かれるため）";
-  if (request.options.notary_travels && (request.options.names_grave_keeper || request.options.revokes_earlier_will)) {
+  if (request.options.notary_travels &&
+      (request.options.names_grave_keeper || request.options.revokes_earlier_will)) {
     left_out += Cat("、出張時に祭祀主宰者の指定・遺言の撤回の額も", RateText(kTravelling),
                     "になるか（確認できていません）");
   }

@@ -39,13 +39,13 @@ struct WillRequest {
 
 // A bill for a will: its parts, the total last.
 struct WillBill {
-  Money shares_fee;        // the shares' table fees, × 1.5 when the notary travels
-  Money addition;          // 遺言加算, or 0
-  Money grave_keeper;      // 祭祀主宰者の指定, or 0
-  Money revocation;        // 遺言の撤回, or 0
-  Money allowance;         // 日当, or 0
-  Money copies;            // 正本・謄本, or 0
-  Money total;             // of the parts whose figure is confirmed
+  Money shares_fee;    // the shares' table fees, × 1.5 when the notary travels
+  Money addition;      // 遺言加算, or 0
+  Money grave_keeper;  // 祭祀主宰者の指定, or 0
+  Money revocation;    // 遺言の撤回, or 0
+  Money allowance;     // 日当, or 0
+  Money copies;        // 正本・謄本, or 0
+  Money total;         // of the parts whose figure is confirmed
   // false: sheets of copies were asked, but the table in force has no confirmed price of a
   // sheet; `copies` is then 0, which means nothing, and the total leaves them out.
   bool copies_confirmed = true;
@@ -53,9 +53,13 @@ struct WillBill {
 
 // The bill's parts in the order the program shows them, and their captions: the shares' fees,
 // the addition, the grave keeper, the revocation, the allowance, the copies, the total.
-inline constexpr std::array<std::string_view, 7> kWillBillCaptions = {
-    "目的の価額による手数料", "遺言加算", "祭祀主宰者の指定", "遺言の撤回", "日当", "正本・謄本",
-    "合計"};
+inline constexpr std::array<std::string_view, 7> kWillBillCaptions = {"目的の価額による手数料",
+                                                                      "遺言加算",
+                                                                      "祭祀主宰者の指定",
+                                                                      "遺言の撤回",
+                                                                      "日当",
+                                                                      "正本・謄本",
+                                                                      "合計"};
 std::array<Money, kWillBillCaptions.size()> PartsOf(const WillBill& bill);
 // Whether each part's figure is confirmed, in the same order.
 std::array<bool, kWillBillCaptions.size()> ConfirmedPartsOf(const WillBill& bill);

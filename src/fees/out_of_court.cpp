@@ -159,8 +159,8 @@ struct NotarialEdition {
 // In the order of their dates. The first one's start is not known to the program: it applies
 // to every earlier date.
 constexpr NotarialEdition kNotarialEditions[] = {
-    {CivilDate{1, 1, 1}, "公証人手数料令（令和7年政令第263号による改正前）", kNotarialBandsBefore2025,
-     Y(11'000)},
+    {CivilDate{1, 1, 1}, "公証人手数料令（令和7年政令第263号による改正前）",
+     kNotarialBandsBefore2025, Y(11'000)},
     {CivilDate{2025, 10, 1}, "公証人手数料令（令和7年政令第263号による改正後）", kNotarialBands2025,
      Y(13'000)},
 };
@@ -217,7 +217,10 @@ NotarialCount CountNotarial(Money value, CivilDate as_of) {
   const int64_t steps = WholeSteps(RoundUpToStep(value - band.from, kNotarialStep), kNotarialStep);
   const Money contract = band.fixed + band.per_step * steps;
   const bool surcharged = value <= kWillSurchargeLimit;
-  return {&edition, &band, steps, surcharged,
+  return {&edition,
+          &band,
+          steps,
+          surcharged,
           {contract, surcharged ? contract + edition.will_surcharge : contract}};
 }
 
@@ -304,8 +307,8 @@ CalculatorWorkings BarCentreWorkings(Money settlement) {
     if (i == 0) {
       filing = out.Line("申立手数料：定額。", kFixedNote);
       hearing = out.Line("期日手数料：1回ごと、当事者各自。定額。", kFixedNote);
-      cutting = out.Line("解決額 ", YenOf{settlement}, " の", YenText(kSettlementCut), "未満を切捨て：",
-               YenOf{cut});
+      cutting = out.Line("解決額 ", YenOf{settlement}, " の", YenText(kSettlementCut),
+                         "未満を切捨て：", YenOf{cut});
       tokyo_rate = RateLine(kTokyoSettlement, cut, "成約手数料", out);
     } else if (i == 1) {
       other_rate = RateLine(kDaiichiDainiSettlement, cut, "成約手数料", out);
@@ -327,9 +330,8 @@ CalculatorWorkings IndustrialPropertyWorkings(Money settlement) {
   const LineId basis = out.Line(
       "工業所有権仲裁センター（日本知的財産仲裁センター）の旧手数料表（現在の調停は定額制）");
   AddFixed(basis, out.Line("期日手数料：1回ごと、当事者各自。定額"), kIndustrialHearingFee, out);
-  const LineId cutting =
-      out.Line("解決額 ", YenOf{settlement}, " の", YenText(kSettlementCut), "未満を切捨て：",
-               YenOf{cut});
+  const LineId cutting = out.Line("解決額 ", YenOf{settlement}, " の", YenText(kSettlementCut),
+                                  "未満を切捨て：", YenOf{cut});
   AddRateWorking(kIndustrialSettlement, cut, basis, cutting,
                  RateLine(kIndustrialSettlement, cut, "成立手数料", out), out);
   return out;
@@ -348,10 +350,9 @@ CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
   std::size_t count = 2;
   std::string formula = Grouped(band.fixed);
   if (band.per_step > Money()) {
-    lines[count++] =
-        out.Line(YenOf{band.from}, "を超える額 ", YenOf{value - band.from},
-                 " を", UnitYenText(kNotarialStep), "までごとに数える：", steps, "（1刻み ",
-                 YenOf{band.per_step}, "）");
+    lines[count++] = out.Line(YenOf{band.from}, "を超える額 ", YenOf{value - band.from}, " を",
+                              UnitYenText(kNotarialStep), "までごとに数える：", steps, "（1刻み ",
+                              YenOf{band.per_step}, "）");
     formula += Cat(" + ", Grouped(band.per_step), " × ", std::to_string(steps));
   }
   out.Add(std::span(lines).first(count), WorkingRounding::kNone, r.contract, formula);

@@ -197,16 +197,18 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
   const std::string new_law_from = JapaneseDate(kNewCourtFeeLaw);
   const std::string parties = std::to_string(filing.parties);
   if (filing.filing == Filing::kOldLaw) {
-    law = out.Line("旧法の事件（", new_law_from, "より前に提起）：別表第一の額。郵便切手は別に予納",
-                   filing.parties > 1 ? Cat("（被告・相手方 ", parties, "人：額は変わらない）") : "");
+    law =
+        out.Line("旧法の事件（", new_law_from, "より前に提起）：別表第一の額。郵便切手は別に予納",
+                 filing.parties > 1 ? Cat("（被告・相手方 ", parties, "人：額は変わらない）") : "");
   } else if (filing.filing != Filing::kUnstated && !new_law_in_force) {
-    law = out.Line("基準日が", new_law_from, "（新法の施行）より前のため、", FilingName(filing.filing),
-                   "でも旧法の事件の額（別表第一の額）");
+    law = out.Line("基準日が", new_law_from, "（新法の施行）より前のため、",
+                   FilingName(filing.filing), "でも旧法の事件の額（別表第一の額）");
   } else if (totals) {
     law = out.Line("新法の事件（", new_law_from, "以降に提起）・", FilingName(filing.filing),
                    "：手数料に郵便費用相当額を含む");
   } else if (new_law_in_force) {
-    law = out.Line("新法の事件（", new_law_from, "以降に提起）の控訴・上告・支払督促・借地非訟・"
+    law = out.Line("新法の事件（", new_law_from,
+                   "以降に提起）の控訴・上告・支払督促・借地非訟・"
                    "調停の額は確認できていません（この額は旧法の事件の額）。裁判所の手数料額早見表"
                    "で確認してください");
   }
@@ -233,21 +235,20 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
       out.AddUnconfirmed({basis, *law}, kUnconfirmedNewLaw);
       return;
     }
-    const Id line =
-        out.Line("訴状の印紙額 ", YenOf{r.complaint}, " の", ShareText(share.rate), "（", share.name, "）");
+    const Id line = out.Line("訴状の印紙額 ", YenOf{r.complaint}, " の", ShareText(share.rate),
+                             "（", share.name, "）");
     out.Add(with_law({basis, line}), share.rounding, value, r.complaint, ShareFormula(share.rate));
   };
   // The suit: 別表第一's amount; under the new law its postage part and further parties too.
-  const Id complaint =
-      out.Line("訴状：基本額 ", YenOf{band.complaint_fixed}, "、1刻み ", YenOf{band.complaint_per_step});
+  const Id complaint = out.Line("訴状：基本額 ", YenOf{band.complaint_fixed}, "、1刻み ",
+                                YenOf{band.complaint_per_step});
   if (totals) {
     const NewLawSuitFee fee = NewLawSuit(amount, filing.filing, filing.parties);
     const Id part = out.Line(
         FilingName(filing.filing), "の郵便費用相当額 ", YenOf{fee.postage},
-        filing.parties > 1
-            ? Cat("、被告 ", parties, "人：", std::to_string(filing.parties - 1), "人増 × ",
-                  YenText(postage.further_party))
-            : "",
+        filing.parties > 1 ? Cat("、被告 ", parties, "人：", std::to_string(filing.parties - 1),
+                                 "人増 × ", YenText(postage.further_party))
+                           : "",
         fee.table == Money() ? "（訴額0円：手数料なし）" : "");
     const Id sources = out.Line("根拠：", postage.sources);
     if (fee.table == Money()) {
@@ -265,8 +266,9 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
     const NewLawSuitFee online = NewLawSuit(amount, Filing::kOnline, 1);
     const Id totals_line = out.Line(
         "新法の事件（", new_law_from, "以降に提起）の納付額：書面申立て ", YenOf{paper.total},
-        "・電子申立て ", YenOf{online.total}, "（この額 + 郵便費用相当額 書面 ", YenOf{paper.postage},
-        "・電子 ", YenOf{online.postage}, "。被告が1人増すごとに ", YenOf{postage.further_party}, "）");
+        "・電子申立て ", YenOf{online.total}, "（この額 + 郵便費用相当額 書面 ",
+        YenOf{paper.postage}, "・電子 ", YenOf{online.postage}, "。被告が1人増すごとに ",
+        YenOf{postage.further_party}, "）");
     const Id sources = out.Line("根拠：", postage.sources);
     std::vector<Id> lines{basis, units, bands, steps, complaint, totals_line, sources};
     if (valuation) lines.insert(lines.begin() + 1, *valuation);

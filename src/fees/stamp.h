@@ -54,7 +54,8 @@ struct FilingOptions {
 // "paper", "online"; nullopt for any other.
 std::optional<Filing> FilingNamed(std::string_view name);
 std::string_view NameOf(Filing filing);
-// The way of filing in words: "旧法の事件", "新法・書面申立て", "新法・電子申立て"; "" when unstated.
+// The way of filing in words: "旧法の事件", "新法・書面申立て", "新法・電子申立て"; "" when
+// unstated.
 std::string_view TitleOf(Filing filing);
 
 // Whether the values are the totals due under the new law: filed on paper or online, with the

@@ -26,9 +26,9 @@ namespace ranvelo {
 
 // How a formula's result becomes the value.
 enum class WorkingRounding {
-  kNone,   // the formula's value is the value
-  kToRaw,  // rounded to 0.0001 yen, halves to even
-  kToYen,  // rounded to the yen, halves to even
+  kNone,       // the formula's value is the value
+  kToRaw,      // rounded to 0.0001 yen, halves to even
+  kToYen,      // rounded to the yen, halves to even
   kDownToYen,  // cut to the whole yen below (amounts of 0 or more)
 };
 
@@ -196,8 +196,8 @@ struct ConsumptionTaxPeriod {
   Rate rate;
 };
 // A value's tax-included amount in words: brief, as beside a value ("税込 12,100円"; before
-// consumption tax "消費税なし（施行前）"), or whole, as in a working ("税込：12,100円（消費税 10% を
-// 加算、1円未満切捨て）"; before it kNoConsumptionTax).
+// consumption tax "消費税なし（施行前）"), or whole, as in a working ("税込：12,100円（消費税 10%
+// を 加算、1円未満切捨て）"; before it kNoConsumptionTax).
 enum class TaxWording { kBrief, kWhole };
 std::string TaxText(const TaxedAmount& taxed, TaxWording wording);
 std::span<const ConsumptionTaxPeriod> ConsumptionTaxPeriods();

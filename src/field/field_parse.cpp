@@ -10,9 +10,7 @@
 #include "text/text.h"
 
 namespace ranvelo {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<FieldValue> ReadFieldNumber(std::string_view text, char32_t leading_char) {
   // 1. White space around the number is not part of it (a spreadsheet cell is copied as

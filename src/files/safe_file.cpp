@@ -211,10 +211,10 @@ std::optional<pid_t> WriterOf(std::string_view entry_name, const std::string& pr
     pid = pid * 10 + (c - '0');
   }
   const std::string_view random = rest.substr(dash + 1);
-  const bool pattern = random.size() == 6 && std::all_of(random.begin(), random.end(), [](char c) {
-                         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                                (c >= 'a' && c <= 'z');
-                       });
+  const bool pattern =
+      random.size() == 6 && std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+      });
   if (!pattern || pid <= 0 || pid > INT_MAX) return std::nullopt;
   return static_cast<pid_t>(pid);
 }
@@ -236,8 +236,8 @@ void RemoveLeftoverTemporaries(const std::string& folder, const std::string& nam
     Descriptor fd(::openat(::dirfd(dir), entry->d_name,
                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     struct stat st {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != user || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != user ||
+        ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
       continue;
     }
     // Still the same file under that name, checked while holding its lock.
@@ -274,8 +274,7 @@ FileStatus WriteFileAtomically(const std::string& path, std::string_view bytes) 
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary =
-      folder + TemporaryPrefix(name) + std::to_string(::getpid()) + "-XXXXXX";
+  std::string temporary = folder + TemporaryPrefix(name) + std::to_string(::getpid()) + "-XXXXXX";
   Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
   if (fd.get() < 0) return Failure(errno);
   // Held until the descriptor closes, after the rename: proof to other saves that this one lives.

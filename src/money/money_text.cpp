@@ -45,10 +45,10 @@ ParsedAmount Fail(AmountError e) {
   return ParsedAmount{std::nullopt, e};
 }
 
-constexpr std::string_view kMan = "\u4E07";           // 万, ten thousand
-constexpr std::string_view kOku = "\u5104";           // 億, a hundred million
-constexpr std::string_view kKin = "\u91D1";           // 金, "the sum of", before an amount
-constexpr std::string_view kNari = "\u4E5F";          // 也, closing an amount after 円
+constexpr std::string_view kMan = "\u4E07";   // 万, ten thousand
+constexpr std::string_view kOku = "\u5104";   // 億, a hundred million
+constexpr std::string_view kKin = "\u91D1";   // 金, "the sum of", before an amount
+constexpr std::string_view kNari = "\u4E5F";  // 也, closing an amount after 円
 // Notes of the consumption tax written in brackets after an amount.
 constexpr std::string_view kTaxNotes[] = {"\u7A0E\u8FBC", "\u7A0E\u8FBC\u307F", "\u7A0E\u629C",
                                           "\u7A0E\u629C\u304D"};  // 税込 税込み 税抜 税抜き

@@ -120,8 +120,9 @@ std::string Statement::Text(const StatementOptions& options) const {
 
 std::string Statement::Csv(const StatementOptions& options) const {
   std::string csv(kUtf8Bom);
-  csv += "作成日,発行者,宛先,件名,番号,時刻（日本時間）,計算,金額,基準日,項目,値,税込,源泉徴収,"
-         "計算の内訳\r\n";
+  csv +=
+      "作成日,発行者,宛先,件名,番号,時刻（日本時間）,計算,金額,基準日,項目,値,税込,源泉徴収,"
+      "計算の内訳\r\n";
   const std::string head = Cat(IsoDate(options.made), ",", CsvField(options.issuer), ",",
                                CsvField(options.addressee), ",", CsvField(options.subject), ",");
   std::size_t number = 0;
@@ -140,8 +141,8 @@ std::string Statement::Csv(const StatementOptions& options) const {
                                      ? CsvField(PlainInputText(request.input))
                                      : PlainDecimal(c.amount());
       csv += Cat(head, std::to_string(number), ",", CsvField(e.time), ",",
-                 CsvField(c.calculator().title), ",", amount, ",",
-                 IsoDate(request.as_of), ",", CsvField(v.caption), ",",
+                 CsvField(c.calculator().title), ",", amount, ",", IsoDate(request.as_of), ",",
+                 CsvField(v.caption), ",",
                  v.confirmed ? ShownNumber(e, i) : std::string(kUnconfirmedCell), ",",
                  v.taxed ? PlainDecimal(v.taxed->included) : "", ",",
                  withheld ? PlainDecimal(*withheld) : "", ",",

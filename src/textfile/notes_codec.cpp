@@ -218,9 +218,9 @@ bool IsMojibakeCharacter(char32_t c) {
 // The signs of measure and arithmetic of Latin-1 and Greek that Japanese office text writes
 // beside numbers and units (JIS X 0208 has them all but µ, which stands for μ).
 bool IsMeasureSymbol(char32_t c) {
-  return c == U'±' || c == U'°' || c == U'×' || c == U'÷' || c == U'µ' || c == U'²' ||
-         c == U'³' || c == U'·' || c == U'§' || c == U'¶' || c == U'¼' || c == U'½' ||
-         c == U'¾' || (c >= 0x391 && c <= 0x3C9);
+  return c == U'±' || c == U'°' || c == U'×' || c == U'÷' || c == U'µ' || c == U'²' || c == U'³' ||
+         c == U'·' || c == U'§' || c == U'¶' || c == U'¼' || c == U'½' || c == U'¾' ||
+         (c >= 0x391 && c <= 0x3C9);
 }
 
 bool IsAsciiAlnum(char c) {
@@ -271,8 +271,7 @@ double Utf8Plausibility(std::string_view s) {
       // code page 932 read as; Japanese text rarely does it.
       score.add(Score::kNeutral);
     } else if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x3200 && c <= 0x33FF) ||
-               (c >= 0x2460 && c <= 0x24FF) || (c >= 0xFF01 && c <= 0xFF9F) ||
-               Kanji().level1(c)) {
+               (c >= 0x2460 && c <= 0x24FF) || (c >= 0xFF01 && c <= 0xFF9F) || Kanji().level1(c)) {
       score.add(Score::kCommon);
     } else if (Kanji().level2(c)) {
       score.add(Score::kLevel2);

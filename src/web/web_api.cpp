@@ -125,7 +125,8 @@ CalculationRequest CalculationOf(const Request& request, const AskedAmount& amou
   CalculatorInput input = c.InputOf(amount.amount);
   if (c.input == InputKind::kStamp) input = StampInput{amount.amount, request.filing};
   if (amount.earlier) input = ChangeInput{*amount.earlier, amount.amount};
-  if (c.input == InputKind::kAfterProcedure) input = AfterProcedureInput{amount.amount, amount.paid};
+  if (c.input == InputKind::kAfterProcedure)
+    input = AfterProcedureInput{amount.amount, amount.paid};
   return {c.id, std::move(input), request.as_of};
 }
 
@@ -246,8 +247,8 @@ const char* StatementOf(const char* kind, const char* amount_text, const char* a
   if (asked.error) return Failure({"amount", std::string(DescribeInJapanese(*asked.error))});
   Statement statement;
   statement.Add({TimeOfDayInJapan(), Calculation(CalculationOf(request, asked))});
-  const StatementOptions options{TodayInJapan(), subject ? subject : "",
-                                 addressee ? addressee : "", withholding};
+  const StatementOptions options{TodayInJapan(), subject ? subject : "", addressee ? addressee : "",
+                                 withholding};
   JsonWriter json;
   json.BeginObject().Key("ok").Bool(true).Member("text", statement.Text(options)).EndObject();
   return Give(json.text());
@@ -261,7 +262,8 @@ const char* Will(const char* shares_text, WillOptions options, const char* hours
   ReadDate(as_of, request);
   if (request.failure) return Failure(*request.failure);
   const std::optional<int> travel_hours = ReadCount(hours, 0, 0, kMaxTravelHours);
-  if (!travel_hours) return Failure({"travel-hours", CountMessage("日当の時間", 0, kMaxTravelHours)});
+  if (!travel_hours)
+    return Failure({"travel-hours", CountMessage("日当の時間", 0, kMaxTravelHours)});
   const std::optional<int> copy_sheets = ReadCount(sheets, 0, 0, kMaxCopySheets);
   if (!copy_sheets) {
     return Failure({"copy-sheets", CountMessage("正本・謄本の枚数", 0, kMaxCopySheets)});
@@ -275,14 +277,15 @@ const char* Will(const char* shares_text, WillOptions options, const char* hours
     const std::string_view text = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (line >= std::size_t(kMaxWillShares)) {
-      return Failure(
-          {"shares", Cat("相続人・受遺者は", std::to_string(kMaxWillShares), "人まで入力できます。")});
+      return Failure({"shares", Cat("相続人・受遺者は", std::to_string(kMaxWillShares),
+                                    "人まで入力できます。")});
     }
     if (TrimBlank(text).empty()) continue;
     const ParsedAmount parsed = ParseAmount(text);
     const std::string field = Cat("share-", std::to_string(line + 1));  // as the page names it
     if (!parsed.amount) return Failure({field, std::string(DescribeInJapanese(parsed.error))});
-    if (*parsed.amount < Money()) return Failure({field, "取り分は0以上の金額で入力してください。"});
+    if (*parsed.amount < Money())
+      return Failure({field, "取り分は0以上の金額で入力してください。"});
     shares.push_back(*parsed.amount);  // a share of 0 is counted as none, and said to be
   }
   const Calculation calculation(WillCalculationRequest(shares, options, request.as_of));
@@ -315,8 +318,8 @@ const char* Will(const char* shares_text, WillOptions options, const char* hours
 constexpr int64_t kMaxTableRows = 10'000;
 
 const char* Table(const char* kind, const char* from_text, const char* to_text,
-                  const char* step_text, const char* as_of, const char* filing,
-                  const char* parties, bool csv) {
+                  const char* step_text, const char* as_of, const char* filing, const char* parties,
+                  bool csv) {
   Request request = Read(kind, as_of);
   if (!request.failure) ReadFiling(filing, parties, request);
   if (request.failure) return Failure(*request.failure);
@@ -325,7 +328,8 @@ const char* Table(const char* kind, const char* from_text, const char* to_text,
   Money bounds[3];
   for (std::size_t i = 0; i < 3; ++i) {
     const ParsedAmount parsed = ParseAmount(fields[i].second ? fields[i].second : "");
-    if (!parsed.amount) return Failure({fields[i].first, std::string(DescribeInJapanese(parsed.error))});
+    if (!parsed.amount)
+      return Failure({fields[i].first, std::string(DescribeInJapanese(parsed.error))});
     bounds[i] = *parsed.amount;
   }
   const auto [from, to, step] = bounds;
@@ -341,7 +345,10 @@ const char* Table(const char* kind, const char* from_text, const char* to_text,
   std::string text;
   if (csv) text += kUtf8Bom;
   const bool stamp = calculator.input == InputKind::kStamp;
-  const RowWriter rows({.csv = csv, .tax = true, .explain = false, .grouped = !csv,
+  const RowWriter rows({.csv = csv,
+                        .tax = true,
+                        .explain = false,
+                        .grouped = !csv,
                         .filing = stamp ? request.filing : FilingOptions{}},
                        request.as_of);
   rows.Header(calculator, text);

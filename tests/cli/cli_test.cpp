@@ -352,7 +352,8 @@ TEST_F(CalcTest, AWillPerHeirGivesThePublishedBillsLineByLine) {
        "\t73500\t13000\t0\t13000\t20000\t0\t119500\n"},
   };
   for (const auto& c : cases) {
-    const CalcRun one = Calc(std::string("--no-header ") + c.args + " notarial-will '" + c.shares + "'");
+    const CalcRun one =
+        Calc(std::string("--no-header ") + c.args + " notarial-will '" + c.shares + "'");
     EXPECT_EQ(one.status, 0) << c.shares << one.err;
     EXPECT_TRUE(one.out.ends_with(c.total)) << c.shares << ": " << one.out;
   }
@@ -363,9 +364,12 @@ TEST_F(CalcTest, TheWayOfFilingGivesTheTotalsDueUnderTheNewLaw) {
     const char* args;
     const char* out;
   } cases[] = {
-      {"--as-of 2026-12-16 --filing paper", "100000\t3500\t未確認\t未確認\t未確認\t未確認\t未確認\n"},
-      {"--as-of 2026-12-16 --filing online", "100000\t2400\t未確認\t未確認\t未確認\t未確認\t未確認\n"},
-      {"--as-of 2026-12-16 --filing online --parties 3", "100000\t6400\t未確認\t未確認\t未確認\t未確認\t未確認\n"},
+      {"--as-of 2026-12-16 --filing paper",
+       "100000\t3500\t未確認\t未確認\t未確認\t未確認\t未確認\n"},
+      {"--as-of 2026-12-16 --filing online",
+       "100000\t2400\t未確認\t未確認\t未確認\t未確認\t未確認\n"},
+      {"--as-of 2026-12-16 --filing online --parties 3",
+       "100000\t6400\t未確認\t未確認\t未確認\t未確認\t未確認\n"},
       // A case first filed before the law, no way of filing, or a date before the law: 別表第一.
       {"--as-of 2026-12-16 --filing old --parties 3", "100000\t1000\t1500\t2000\t500\t400\t500\n"},
       {"--as-of 2026-12-16", "100000\t1000\t1500\t2000\t500\t400\t500\n"},
@@ -377,9 +381,13 @@ TEST_F(CalcTest, TheWayOfFilingGivesTheTotalsDueUnderTheNewLaw) {
     EXPECT_EQ(run.out, c.out) << c.args;
   }
   // --explain shows both parts and what the figures rest on; CSV keeps 未確認 in its column.
-  const CalcRun explained = Calc("--no-header --csv --explain --as-of 2026-12-16 --filing paper --parties 2 stamp 100000");
-  EXPECT_NE(explained.out.find("100000,5500,未確認,未確認,未確認,未確認,未確認,"), std::string::npos) << explained.out;
-  for (const char* said : {"0 + 1,000 × 1 + 2,500 + 2,000 × 1 = 5,500円", "手数料額早見表", "【控　訴】新法の事件の額は確認できていません"}) {
+  const CalcRun explained = Calc(
+      "--no-header --csv --explain --as-of 2026-12-16 --filing paper --parties 2 stamp 100000");
+  EXPECT_NE(explained.out.find("100000,5500,未確認,未確認,未確認,未確認,未確認,"),
+            std::string::npos)
+      << explained.out;
+  for (const char* said : {"0 + 1,000 × 1 + 2,500 + 2,000 × 1 = 5,500円", "手数料額早見表",
+                           "【控　訴】新法の事件の額は確認できていません"}) {
     EXPECT_NE(explained.out.find(said), std::string::npos) << said;
   }
   // Only the stamp calculator takes them, and only these words and counts.
@@ -390,18 +398,20 @@ TEST_F(CalcTest, TheWayOfFilingGivesTheTotalsDueUnderTheNewLaw) {
 }
 
 TEST_F(CalcTest, AChangeOfClaimIsReadAsEarlierArrowLater) {
-  const CalcRun run = Calc("--no-header --as-of 2026-12-16 claim-change",
-                           "1,200,000 → 2,400,000\n140万->240万\n1234567\n1,000 → x\n\n0 → 2,400,000\n");
+  const CalcRun run =
+      Calc("--no-header --as-of 2026-12-16 claim-change",
+           "1,200,000 → 2,400,000\n140万->240万\n1234567\n1,000 → x\n\n0 → 2,400,000\n");
   EXPECT_EQ(run.status, 1);  // one amount alone, and no second amount, refused
-  EXPECT_EQ(run.out, "1200000 → 2400000\t6000\n1400000 → 2400000\t5000\n1234567\t\n1,000 → x\t\n"
-                     "\n0 → 2400000\t17000\n");
+  EXPECT_EQ(run.out,
+            "1200000 → 2400000\t6000\n1400000 → 2400000\t5000\n1234567\t\n1,000 → x\t\n"
+            "\n0 → 2400000\t17000\n");
   EXPECT_NE(run.err.find("line 3: a change wants two amounts, earlier → later"), std::string::npos)
       << run.err;
   EXPECT_NE(run.err.find("line 4"), std::string::npos) << run.err;
   // Every sum worked out by hand is a kind of its own.
   const CalcRun help = Calc("--help");
-  for (const char* kind : {"claim-change", "after-procedure", "labour-tribunal", "non-merits-appeal",
-                           "withdrawal-refund", "unvaluable"}) {
+  for (const char* kind : {"claim-change", "after-procedure", "labour-tribunal",
+                           "non-merits-appeal", "withdrawal-refund", "unvaluable"}) {
     EXPECT_NE(help.out.find(kind), std::string::npos) << kind;
   }
   EXPECT_EQ(Calc("--no-header withdrawal-refund 5000").out, "5000\t1000\n");
@@ -412,22 +422,28 @@ TEST_F(CalcTest, EveryWillCaseOfBothTables) {
   for (const WillCase& c : ReadWillCases()) {
     std::string args = "--no-header --as-of " + c.as_of;
     for (const std::string& o : c.options) {
-      if (o.starts_with("hours=")) args += " --travel-hours " + o.substr(6);
-      else if (o.starts_with("copies=")) args += " --copies " + o.substr(7);
-      else args += " --" + o;
+      if (o.starts_with("hours="))
+        args += " --travel-hours " + o.substr(6);
+      else if (o.starts_with("copies="))
+        args += " --copies " + o.substr(7);
+      else
+        args += " --" + o;
     }
     const CalcRun run = Calc(args + " notarial-will", c.shares + "\n");
     EXPECT_EQ(run.status, 0) << c.what << run.err;
-    EXPECT_TRUE(run.out.ends_with("\t" + std::to_string(c.total) + "\n")) << c.what << ": " << run.out;
+    EXPECT_TRUE(run.out.ends_with("\t" + std::to_string(c.total) + "\n"))
+        << c.what << ": " << run.out;
   }
 }
 
 TEST_F(CalcTest, AWillsBadShareKeepsItsRowAndSaysWhichShare) {
-  const CalcRun run = Calc("--csv --explain --as-of 2025-10-01 notarial-will", "1,000 + x\n1,000\n");
+  const CalcRun run =
+      Calc("--csv --explain --as-of 2025-10-01 notarial-will", "1,000 + x\n1,000\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("line 1: share 2: not an amount"), std::string::npos) << run.err;
   // Header, the refused line with its text and empty columns, then the good one.
-  EXPECT_NE(run.out.find("\r\n\"1,000 + x\",,,,,,,,\r\n1000,3000,13000,0,0,0,0,16000,"), std::string::npos)
+  EXPECT_NE(run.out.find("\r\n\"1,000 + x\",,,,,,,,\r\n1000,3000,13000,0,0,0,0,16000,"),
+            std::string::npos)
       << run.out;
   // The will's options belong to it alone, and take counts.
   EXPECT_EQ(Calc("--travel stamp 1000").status, 2);
@@ -435,8 +451,9 @@ TEST_F(CalcTest, AWillsBadShareKeepsItsRowAndSaysWhichShare) {
   EXPECT_EQ(Calc("--travel-hours notarial-will 1000").status, 2);
   // The allowance the program knows is a day's: more hours than a day are not taken.
   EXPECT_EQ(Calc("--travel-hours 25 notarial-will 1000").status, 2);
-  EXPECT_EQ(Calc("--no-header --as-of 2026-12-16 --travel --travel-hours 24 notarial-will 1000").out,
-            "1000\t4500\t13000\t0\t0\t20000\t0\t37500\n");
+  EXPECT_EQ(
+      Calc("--no-header --as-of 2026-12-16 --travel --travel-hours 24 notarial-will 1000").out,
+      "1000\t4500\t13000\t0\t0\t20000\t0\t37500\n");
   // An allowance is for a notary who travels: hours alone are refused.
   const CalcRun alone = Calc("--travel-hours 3 notarial-will 1000");
   EXPECT_EQ(alone.status, 2);
@@ -465,7 +482,8 @@ TEST_F(CalcTest, AClaimItCannotReadKeepsItsRowAndSaysWhichAndWhat) {
       << run.err;
   EXPECT_EQ(run.out,
             "money 1,000,000\t1000000\t10000\t15000\t20000\t5000\t4000\t5000\n"
-            "money 1; evict land 5\t\t\t\t\t\t\t\n\nnon-property\t1600000\t13000\t19500\t26000\t6500\t5200\t6500\n");
+            "money 1; evict land "
+            "5\t\t\t\t\t\t\t\n\nnon-property\t1600000\t13000\t19500\t26000\t6500\t5200\t6500\n");
   // The working names each claim's rule and source, and the court that takes it.
   const CalcRun explained =
       Calc("--no-header --explain --as-of 2026-12-16 claim-value 'eviction land 8,000,000'");
@@ -486,9 +504,11 @@ TEST_F(CalcTest, EveryFilingCaseGivesItsTotalInTheLastColumn) {
   // Without an id: every filing, one row each, and the divorce suit.
   const CalcRun list = Calc("--no-header filing");
   EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 22);
-  EXPECT_NE(list.out.find("public-notice\t公示催告の申立て\t未確認\t"), std::string::npos) << list.out;
+  EXPECT_NE(list.out.find("public-notice\t公示催告の申立て\t未確認\t"), std::string::npos)
+      << list.out;
   EXPECT_NE(list.out.find("一つの資料のみ"), std::string::npos);
-  for (const char* bad : {"filing nothing", "filing execution 0", "filing execution x", "filing execution 1 2"}) {
+  for (const char* bad :
+       {"filing nothing", "filing execution 0", "filing execution x", "filing execution 1 2"}) {
     EXPECT_EQ(Calc(bad).status, 2) << bad;
   }
 }

@@ -9,8 +9,8 @@
 
 struct FilingCase {
   std::string id;
-  std::string count;    // a count; for divorce-suit "N DAMAGES" or "N -"
-  std::string total;    // yen, or 未確認
+  std::string count;  // a count; for divorce-suit "N DAMAGES" or "N -"
+  std::string total;  // yen, or 未確認
   std::string what;
 };
 

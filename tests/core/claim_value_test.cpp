@@ -60,10 +60,12 @@ TEST(ClaimValueTest, WhatIsNotConfirmedOrNotAClaimIsSaid) {
       {"money 1; eviction lnd 5", "claim 2: land, building or movable expected, not \"lnd\""},
       {"money", "claim 1: an amount expected after \"money\""},
       {"partition land 100", "claim 1: share A/B expected"},
-      {"ownership land 100 share 3/2", "claim 1: a fraction A/B (A at most B) expected after share"},
+      {"ownership land 100 share 3/2",
+       "claim 1: a fraction A/B (A at most B) expected after share"},
       {"money 1 extra", "claim 1: nothing more expected, not \"extra\""},
       {"money 1;", "claim 2: a claim: nothing written"},
-      {"rent-change 1,000 x", "claim 1: the months from the demand to the suit expected (0 to 1200)"},
+      {"rent-change 1,000 x",
+       "claim 1: the months from the demand to the suit expected (0 to 1200)"},
   };
   for (const auto& [text, error] : bad) EXPECT_EQ(ParseClaimCase(text).error, error) << text;
 }

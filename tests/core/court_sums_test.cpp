@@ -42,23 +42,50 @@ TEST(CourtSumsTest, PublishedSumsAndTheBoundsOfTheirRules) {
       {CalculatorId::kClaimChange, "2,400,000 → 1,200,000", {"0"}, "a claim reduced: nothing back"},
       {CalculatorId::kClaimChange, "1,200,001 → 1,400,000", {"0"}, "the same band: nothing more"},
       {CalculatorId::kClaimChange, "2,400,000", {"17000"}, "from nothing: the suit's fee"},
-      {CalculatorId::kAfterProcedure, "3,000,000", {"10000", "10000", "10000"}, "published: conciliation 20,000 − 10,000"},
-      {CalculatorId::kAfterProcedure, "5,000,000", {"15000", "15000", "15000"}, "published: conciliation 30,000 − 15,000"},
-      {CalculatorId::kAfterProcedure, "100,000,000", {"160000", "187000", "160000"}, "the conciliation table below half"},
-      {CalculatorId::kAfterProcedure, "5,000,000 paid 0", {"30000", "30000", "30000"}, "a conciliation fee waived: nothing to deduct"},
-      {CalculatorId::kAfterProcedure, "5,000,000 paid 40,000", {"0", "0", "0"}, "more paid than the suit's fee: nothing more, and no refund here"},
+      {CalculatorId::kAfterProcedure,
+       "3,000,000",
+       {"10000", "10000", "10000"},
+       "published: conciliation 20,000 − 10,000"},
+      {CalculatorId::kAfterProcedure,
+       "5,000,000",
+       {"15000", "15000", "15000"},
+       "published: conciliation 30,000 − 15,000"},
+      {CalculatorId::kAfterProcedure,
+       "100,000,000",
+       {"160000", "187000", "160000"},
+       "the conciliation table below half"},
+      {CalculatorId::kAfterProcedure,
+       "5,000,000 paid 0",
+       {"30000", "30000", "30000"},
+       "a conciliation fee waived: nothing to deduct"},
+      {CalculatorId::kAfterProcedure,
+       "5,000,000 paid 40,000",
+       {"0", "0", "0"},
+       "more paid than the suit's fee: nothing more, and no refund here"},
       {CalculatorId::kLabourTribunal, "1,000,000", {"5000"}, "published: half of 10,000"},
       {CalculatorId::kLabourTribunal, "2,000,000", {"7500"}, "published: half of 15,000"},
       {CalculatorId::kNonMeritsAppeal, "1,600,000", {"9750", "13000"}, "published: half of 19,500"},
       {CalculatorId::kWithdrawalRefund, "5,000", {"1000"}, "published: 5,000 − 4,000"},
       {CalculatorId::kWithdrawalRefund, "8,000", {"4000"}, "half is 4,000 just"},
-      {CalculatorId::kWithdrawalRefund, "8,001", {"4000"}, "half above 4,000: 4,000.5 kept, 4,000.5 back cut to 4,000"},
-      {CalculatorId::kWithdrawalRefund, "13,001", {"6500"}, "6,500.5 kept, 6,500.5 back cut to the yen"},
+      {CalculatorId::kWithdrawalRefund,
+       "8,001",
+       {"4000"},
+       "half above 4,000: 4,000.5 kept, 4,000.5 back cut to 4,000"},
+      {CalculatorId::kWithdrawalRefund,
+       "13,001",
+       {"6500"},
+       "6,500.5 kept, 6,500.5 back cut to the yen"},
       {CalculatorId::kWithdrawalRefund, "13,002", {"6501"}, "a whole half: 6,501 kept, 6,501 back"},
       {CalculatorId::kWithdrawalRefund, "4,000", {"0"}, "no more than the least kept"},
       {CalculatorId::kWithdrawalRefund, "1,000", {"0"}, "below it: nothing back"},
-      {CalculatorId::kUnvaluable, "0", {"13000", "19500", "26000", "6500", "5200", "6500"}, "1,600,000 alone"},
-      {CalculatorId::kUnvaluable, "3,000,000", {"28000", "42000", "56000", "14000", "11200", "14000"}, "joined: 4,600,000"},
+      {CalculatorId::kUnvaluable,
+       "0",
+       {"13000", "19500", "26000", "6500", "5200", "6500"},
+       "1,600,000 alone"},
+      {CalculatorId::kUnvaluable,
+       "3,000,000",
+       {"28000", "42000", "56000", "14000", "11200", "14000"},
+       "joined: 4,600,000"},
   };
   for (const auto& c : cases) {
     const Calculation calculation = Of(c.id, c.input, kToday);
@@ -80,7 +107,8 @@ TEST(CourtSumsTest, FromTheNewLawsDayTheWorkingSaysWhatIsNotConfirmed) {
     const std::string before = Of(id, "1,000,000", {2026, 5, 20}).workings().Text(0);
     const std::string after = Of(id, "1,000,000", kNewCourtFeeLaw).workings().Text(0);
     EXPECT_EQ(before.find("新法"), std::string::npos) << c.name;
-    EXPECT_NE(after.find("郵便費用相当額が加わるかは確認できていません"), std::string::npos) << c.name;
+    EXPECT_NE(after.find("郵便費用相当額が加わるかは確認できていません"), std::string::npos)
+        << c.name;
     // And what each rests on: a published source beside the statute.
     EXPECT_NE(after.find("民事訴訟費用等に関する法律"), std::string::npos) << c.name;
     EXPECT_TRUE(std::regex_search(after, std::regex(R"([a-z-]+\.(jp|com|net|biz))"))) << c.name;

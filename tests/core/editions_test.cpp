@@ -54,8 +54,12 @@ std::vector<CivilDate> EditionBounds() {
   return bounds;
 }
 
-const Money kAmounts[] = {Money::Yen(1),          Money::Yen(999'999),       Money::Yen(3'000'000),
-                          Money::Yen(50'000'000), Money::Yen(123'456'789),   Money::Yen(1'000'000'001),
+const Money kAmounts[] = {Money::Yen(1),
+                          Money::Yen(999'999),
+                          Money::Yen(3'000'000),
+                          Money::Yen(50'000'000),
+                          Money::Yen(123'456'789),
+                          Money::Yen(1'000'000'001),
                           Money::FromRaw(123'456'789'012)};
 
 // Every value and every working's text of a calculator.
@@ -84,7 +88,8 @@ TEST(EditionBoundsTest, ACalculationChangesAtABoundOnlyWhereItsScheduleOrTaxDoes
   const CivilDate notarial = NotarialDeedEdition(CivilDate{9999, 12, 31}).from;
   for (const CivilDate bound : bounds) {
     const CivilDate before = DayBefore(bound);
-    const bool tax_changes = ConsumptionTaxPeriodOn(before).rate.num != ConsumptionTaxPeriodOn(bound).rate.num;
+    const bool tax_changes =
+        ConsumptionTaxPeriodOn(before).rate.num != ConsumptionTaxPeriodOn(bound).rate.num;
     for (const Calculator& c : Calculators()) {
       for (const Money amount : kAmounts) {
         const auto on_before = Everything(c, amount, before);
@@ -101,7 +106,8 @@ TEST(EditionBoundsTest, ACalculationChangesAtABoundOnlyWhereItsScheduleOrTaxDoes
           EXPECT_EQ(on_before[1].find("新法"), std::string::npos) << c.name;
           EXPECT_NE(on_bound[1].find("新法の事件"), std::string::npos) << c.name;
         } else {
-          EXPECT_EQ(on_before, on_bound) << c.name << " " << IsoDate(bound) << " " << PlainDecimal(amount);
+          EXPECT_EQ(on_before, on_bound)
+              << c.name << " " << IsoDate(bound) << " " << PlainDecimal(amount);
         }
         if (c.taxed && tax_changes) {
           const CalculatorOutputs v = c.compute(c.InputOf(amount), bound);

@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <optional>
-
 #include <string>
 #include <vector>
 
@@ -69,7 +68,6 @@ TEST(ReadNumberTextTest, HugeAndTinyNumbersStayFinite) {
   EXPECT_EQ(ReadNumberText("0." + std::string(6000, '0') + "1"), 0);
 }
 
-
 TEST(ReadPastedNumberTest, TheFieldsRulesFirstThenTheAmountReader) {
   const long double largest = std::numeric_limits<long double>::max();
   const std::vector<std::pair<std::string, std::optional<long double>>> cases = {
@@ -109,7 +107,7 @@ TEST(ReadPastedNumberTest, TheFieldsRulesFirstThenTheAmountReader) {
       {"1234,567", std::nullopt},
       {"3万2億", std::nullopt},
       {"\"1,234", std::nullopt},
-      {"1 234円", std::nullopt},          // a blank inside a number divides two numbers
+      {"1 234円", std::nullopt},            // a blank inside a number divides two numbers
       {"1,000万円（概算）", std::nullopt},  // a note that may change what is meant
       {"金円", std::nullopt},
   };

@@ -45,7 +45,8 @@ TEST(FilingsTest, EveryFigureSaysHowFirmItIsAndWhatItRestsOn) {
   }
   EXPECT_GE(ids.size(), 18u);
   const std::string divorce = DivorceSuit(2, Money::Yen(5'000'000)).working;
-  for (const char* said : {"4条3項", "附帯処分", "rikon.owls-law.com", "郵便費用相当額は加わりません"}) {
+  for (const char* said :
+       {"4条3項", "附帯処分", "rikon.owls-law.com", "郵便費用相当額は加わりません"}) {
     EXPECT_NE(divorce.find(said), std::string::npos) << said << "\n" << divorce;
   }
 }

@@ -180,7 +180,7 @@ TEST(UnitYenTextTest, WritesWholeTenThousandsWithTheirUnits) {
       {Money::Yen(150'000'000), "1億5,000万円"},
       {Money::Yen(1'234'560'000), "12億3,456万円"},
       {Money::Yen(10'000), "1万円"},
-      {Money::Yen(12'345), "12,345円"},      // not whole ten-thousands
+      {Money::Yen(12'345), "12,345円"},  // not whole ten-thousands
       {Money::FromRaw(100'000'000'005), "10,000,000.0005円"},
       {Money(), "0円"},
   };

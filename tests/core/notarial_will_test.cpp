@@ -67,7 +67,9 @@ TEST(NotarialWillTest, AllowanceCopiesAndRevocationByEdition) {
   EXPECT_EQ(bill.total, Y(66'000));
   EXPECT_FALSE(bill.copies_confirmed);
   EXPECT_FALSE(ConfirmedPartsOf(bill)[5]);
-  EXPECT_NE(NotarialWillWorkings(request, kNew).Text(0).find("正本・謄本 10枚：未確認（この版の1枚の額が確認できていません"),
+  EXPECT_NE(NotarialWillWorkings(request, kNew)
+                .Text(0)
+                .find("正本・謄本 10枚：未確認（この版の1枚の額が確認できていません"),
             std::string::npos);
   // 17,000 × 1.5 + 11,000 + 11,000 + 10,000 + 10 × 250.
   EXPECT_EQ(NotarialWillFees(request, kOld).total, Y(60'000));

@@ -150,11 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
 // in code page 932 they open as they were.
 TEST(NotesDetectionTest, ShortNotesOfSignsOfMeasureOpenAsWritten) {
   const char* const notes[] = {
-      "±5%",      "30°",       "μg",        "°C",         "2×A4",       "10±2",
-      "5×3",      "1½",        "m²",        "x³",         "3÷4",        "§3",
-      "±0",       "45°C",      "500μg",     "A4×2",       "100×200",    "0.5µm",
-      "§12 ¶3",   "½in",       "ΔT=5K",     "π×r²",       "±10%以内",   "気温30°",
-      "α版v2",    "β1",        "約±3",      "3×5判",      "50×50mm",    "±",
+      "±5%",   "30°",  "μg",       "°C",      "2×A4",  "10±2", "5×3",     "1½",    "m²",      "x³",
+      "3÷4",   "§3",   "±0",       "45°C",    "500μg", "A4×2", "100×200", "0.5µm", "§12 ¶3",  "½in",
+      "ΔT=5K", "π×r²", "±10%以内", "気温30°", "α版v2", "β1",   "約±3",    "3×5判", "50×50mm", "±",
   };
   std::string misread;
   for (const char* note : notes) {

@@ -150,8 +150,7 @@ TEST(StampFeesTest, TheWorkingSaysWhatTheNewLawAddsAndWhatItRestsOn) {
     EXPECT_EQ(before.Text(i).find("新法"), std::string::npos) << before.Text(i);
   }
   // On paper with two defendants: each part in the formula.
-  const CalculatorWorkings paper =
-      StampWorkings(amount, {2026, 12, 16}, {Filing::kPaper, 2});
+  const CalculatorWorkings paper = StampWorkings(amount, {2026, 12, 16}, {Filing::kPaper, 2});
   EXPECT_EQ(paper.FormulaText(0), "計算：0 + 1,000 × 1 + 2,500 + 2,000 × 1 = 5,500円");
   EXPECT_NE(paper.Text(0).find("1,100円低い"), std::string::npos);
 }

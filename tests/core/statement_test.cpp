@@ -33,8 +33,9 @@ protected:
 
 TEST_F(StatementTest, TheHeadNamesIssuerAddresseeSubjectDateAndTimeZone) {
   const std::string text = m_statement.Text(m_options);
-  EXPECT_TRUE(text.starts_with("計算書\n発行者：甲野法律事務所\n宛先：先方\n件名：件\n"
-                               "作成日：2026年1月2日（時刻は日本時間）\n"))
+  EXPECT_TRUE(
+      text.starts_with("計算書\n発行者：甲野法律事務所\n宛先：先方\n件名：件\n"
+                       "作成日：2026年1月2日（時刻は日本時間）\n"))
       << text;
   EXPECT_EQ(Statement::HeadText({{2026, 1, 2}, "", "", false}),
             "計算書\n作成日：2026年1月2日（時刻は日本時間）\n");
@@ -133,11 +134,15 @@ TEST_F(StatementTest, AValueWithoutAConfirmedFigureSaysSoInsteadOfANumber) {
   Statement s;
   s.Add({"12:00:00", Calculation(request)});
   const std::string text = s.Text(m_options);
-  EXPECT_NE(text.find("訴訟物の価格：100,000円（新法・電子申立て、被告・相手方 1人）"), std::string::npos)
+  EXPECT_NE(text.find("訴訟物の価格：100,000円（新法・電子申立て、被告・相手方 1人）"),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("   訴　状：2,400円\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("   控　訴：新法の事件の額は確認できていません。裁判所の手数料額早見表で確認してください\n"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find(
+          "   "
+          "控　訴：新法の事件の額は確認できていません。裁判所の手数料額早見表で確認してください\n"),
+      std::string::npos)
       << text;
   EXPECT_EQ(text.find("控　訴：0円"), std::string::npos);
   const std::string csv = s.Csv(m_options);
@@ -150,7 +155,9 @@ TEST_F(StatementTest, ADateBeforeTheEarliestKnownTableIsSaidBesideIt) {
   s.Add({"09:00:00", Calculation({CalculatorId::kStamp, Money::Yen(1'067'000), {2003, 12, 1}})});
   s.Add({"09:01:00", Calculation({CalculatorId::kStamp, Money::Yen(1'067'000), {2004, 1, 1}})});
   const std::string text = s.Text(m_options);
-  const std::string said = "※基準日（2003年12月1日）は、この計算の手数料表で分かっている最も古い版（2004年1月1日から）より前です";
+  const std::string said =
+      "※基準日（2003年12月1日）は、この計算の手数料表で分かっている最も古い版（2004年1月1日から）よ"
+      "り前です";
   EXPECT_NE(text.find(said), std::string::npos) << text;
   EXPECT_EQ(text.find("※基準日（2004年1月1日）"), std::string::npos) << text;
 }
@@ -170,10 +177,10 @@ TEST_F(StatementTest, AChangesCsvRowHoldsBothAmounts) {
 TEST_F(StatementTest, AWillPerHeirIsRecordedWithItsSharesWhatWasAskedAndEveryPart) {
   const std::vector<Money> shares = {Money::Yen(45'000'000), Money::Yen(45'000'000)};
   Statement s;
-  s.Add({"11:00:00", Calculation(WillCalculationRequest(
-                         shares,
-                         {.names_grave_keeper = true, .notary_travels = true, .travel_hours = 3},
-                         {2025, 9, 30}))});
+  s.Add({"11:00:00",
+         Calculation(WillCalculationRequest(
+             shares, {.names_grave_keeper = true, .notary_travels = true, .travel_hours = 3},
+             {2025, 9, 30}))});
   const std::string text = s.Text(m_options);
   EXPECT_NE(text.find("1. 遺言の手数料（相続人ごと）（11:00:00）\n"
                       "   相続人・受遺者の取り分：45,000,000円 + 45,000,000円"

@@ -6,9 +6,9 @@
 
 #include <limits>
 #include <numeric>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fees/calculators.h"
 #include "money/grouped_text.h"
@@ -214,12 +214,16 @@ TEST(WorkingTest, SaysWhatAUserAsks) {
   // The notaries' table names its edition by the reference date.
   const Calculator& notarial = CalculatorOf(CalculatorId::kNotarial);
   const Money value = Money::Yen(3'000'000);
-  EXPECT_NE(notarial.explain(notarial.InputOf(value), CivilDate{2025, 10, 1}).Text(1).find("2025年10月1日から"),
+  EXPECT_NE(notarial.explain(notarial.InputOf(value), CivilDate{2025, 10, 1})
+                .Text(1)
+                .find("2025年10月1日から"),
             std::string::npos);
-  EXPECT_NE(notarial.explain(notarial.InputOf(value), CivilDate{2025, 9, 30}).Text(1).find("9月30日まで"),
-            std::string::npos);
-  EXPECT_NE(notarial.explain(notarial.InputOf(value), CivilDate{2025, 10, 1}).Text(1).find("受遺者ごと"),
-            std::string::npos);
+  EXPECT_NE(
+      notarial.explain(notarial.InputOf(value), CivilDate{2025, 9, 30}).Text(1).find("9月30日まで"),
+      std::string::npos);
+  EXPECT_NE(
+      notarial.explain(notarial.InputOf(value), CivilDate{2025, 10, 1}).Text(1).find("受遺者ごと"),
+      std::string::npos);
 }
 
 TEST(TaxTest, ConsumptionTaxByDateOnTheShownAmount) {

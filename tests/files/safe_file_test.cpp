@@ -202,9 +202,13 @@ TEST(WriteFileAtomicallyTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
   ASSERT_EQ(folder.names().size(), 2u);  // notes.txt and the hidden temporary file
   // Look-alikes that are not the writer's own leftovers of this file stay: a user's backups,
   // names of the shape earlier versions gave their temporary files, another file's.
-  const std::vector<std::string> keep = {
-      ".notes.txt.backup", ".notes.txt.old123",  ".notes.txt.abc12", ".notes.txt.abc1234",
-      ".other.txt.abc123", ".notes.txt.ab-123", ".notes.txt.ranvelo-save-x-abc123"};
+  const std::vector<std::string> keep = {".notes.txt.backup",
+                                         ".notes.txt.old123",
+                                         ".notes.txt.abc12",
+                                         ".notes.txt.abc1234",
+                                         ".other.txt.abc123",
+                                         ".notes.txt.ab-123",
+                                         ".notes.txt.ranvelo-save-x-abc123"};
   for (const std::string& name : keep) Spit(folder / name, "keep");
   fs::create_directory(folder / ".notes.txt.dir123");
   ASSERT_EQ(InChild(BecomeNobody,

@@ -1,8 +1,8 @@
 #include "ui/dialogs/court_sums_dialog.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -90,7 +90,8 @@ private slots:
     QCOMPARE(Texts(d->outputs()), (QStringList{"30,000", "30,000", "30,000"}));  // 0 paid
     TypeAmount(d->paid, QStringLiteral("2500"));
     QCOMPARE(Texts(d->outputs()), (QStringList{"27,500", "27,500", "27,500"}));
-    QVERIFY(d->working->toPlainText().contains(QStringLiteral("前の手続で実際に納めた手数料 2,500円")));
+    QVERIFY(
+        d->working->toPlainText().contains(QStringLiteral("前の手続で実際に納めた手数料 2,500円")));
     QTest::keyClick(d->paidGiven, Qt::Key_Space);
     QCOMPARE(Texts(d->outputs()), (QStringList{"15,000", "15,000", "15,000"}));
     // The refund: cut to the yen, as what the state pays is.
@@ -109,7 +110,8 @@ private slots:
     d->choose(ranvelo::CalculatorId::kLabourTribunal);
     TypeAmount(d->amount, QStringLiteral("2000000"));
     QCOMPARE(Texts(d->outputs()), QStringList{"7,500"});
-    QVERIFY(d->working->toPlainText().contains(QStringLiteral("郵便費用相当額が加わるかは確認できていません")));
+    QVERIFY(d->working->toPlainText().contains(
+        QStringLiteral("郵便費用相当額が加わるかは確認できていません")));
     m_harness->context->referenceDate().choose({2026, 5, 20});
     QVERIFY(!d->working->toPlainText().contains(QStringLiteral("新法")));
     QVERIFY(d->windowTitle().contains(QStringLiteral("2026年5月20日")));

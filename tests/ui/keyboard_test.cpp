@@ -17,11 +17,11 @@
 
 #include "context_menu.h"
 #include "form_harness.h"
-#include "ui/field/number_field.h"
 #include "ui/dialogs/court_sums_dialog.h"
-#include "ui/windows/out_of_court_window.h"
-#include "ui/statement/statement_window.h"
 #include "ui/dialogs/will_dialog.h"
+#include "ui/field/number_field.h"
+#include "ui/statement/statement_window.h"
+#include "ui/windows/out_of_court_window.h"
 
 class KeyboardTest : public QObject {
   Q_OBJECT
@@ -77,9 +77,9 @@ private slots:
     QWidget* w = Open(window);
     QVERIFY(w->isVisible());
     // From a field: the field does not take Escape, the window does.
-    QWidget* field = window == "statement" ? static_cast<QWidget*>(
-                                                 static_cast<StatementWindow*>(w)->subject)
-                                           : w->findChild<TNValEdit*>();
+    QWidget* field = window == "statement"
+                         ? static_cast<QWidget*>(static_cast<StatementWindow*>(w)->subject)
+                         : w->findChild<TNValEdit*>();
     field->setFocus();
     if (auto* number = qobject_cast<TNValEdit*>(field)) {
       // An amount typed is taken back by the first Escape; the second closes the dialog.
@@ -175,10 +175,18 @@ private slots:
 
   void tabWalksTheStatementWindowInReadingOrder() {
     auto* s = static_cast<StatementWindow*>(Open("statement"));
-    const QList<QWidget*> expected = {static_cast<QWidget*>(s->issuer),     s->addressee,  s->subject,
-                                      s->withholding, s->entries,   s->newButton,
-                                      s->removeButton, s->view,     s->willButton,
-                                      s->courtSumsButton, s->printButton, s->copyButton,
+    const QList<QWidget*> expected = {static_cast<QWidget*>(s->issuer),
+                                      s->addressee,
+                                      s->subject,
+                                      s->withholding,
+                                      s->entries,
+                                      s->newButton,
+                                      s->removeButton,
+                                      s->view,
+                                      s->willButton,
+                                      s->courtSumsButton,
+                                      s->printButton,
+                                      s->copyButton,
                                       s->csvButton};
     s->issuer->setFocus();
     for (qsizetype i = 1; i < expected.size(); ++i) {

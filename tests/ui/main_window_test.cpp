@@ -1,44 +1,44 @@
 #include "ui/windows/main_window.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QPrinter>
 #include <atomic>
 #include <chrono>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "context_menu.h"
 #include "fake_dialogs.h"
 #include "form_harness.h"
-#include "ui/field/number_field.h"
 #include "ui/app/app_context.h"
 #include "ui/app/application.h"
-#include "ui/windows/calculator_binding.h"
 #include "ui/app/fonts.h"
 #include "ui/app/help.h"
 #include "ui/app/pictures.h"
-#include "ui/statement/statement_window.h"
+#include "ui/field/number_field.h"
 #include "ui/printing/print_dialog.h"
 #include "ui/printing/window_print.h"
+#include "ui/statement/statement_window.h"
+#include "ui/windows/calculator_binding.h"
 #include "window_faces.h"
 
 class MainWindowTest : public QObject {
@@ -77,7 +77,8 @@ private slots:
     m_form->NValEdit7->setValue(1067000);
     m_form->BitBtn1Click();
     QVERIFY2(m_form->NValEdit1->toolTip().contains(
-                 QStringLiteral("※基準日（2003年12月1日）は、この計算の手数料表で分かっている最も古い版（2004年1月1日から）より前です")),
+                 QStringLiteral("※基準日（2003年12月1日）は、この計算の手数料表で分かっている最も古"
+                                "い版（2004年1月1日から）より前です")),
              qPrintable(m_form->NValEdit1->toolTip()));
     m_context->referenceDate().useToday();
     m_form->BitBtn1Click();
@@ -327,15 +328,16 @@ private slots:
     // instead of hanging.
     std::atomic<bool> done{false}, setFree{false};
     std::thread watchdog([&] {
-      for (int i = 0; i < 100 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      for (int i = 0; i < 100 && !done; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
       if (done) return;
       setFree = true;
       const int fd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
       std::this_thread::sleep_for(std::chrono::seconds(1));
       if (fd >= 0) ::close(fd);
     });
-    for (const QString& path : {m_dir.filePath("pipe"), m_dir.filePath("link-to-pipe.pdf"),
-                                m_dir.path()}) {
+    for (const QString& path :
+         {m_dir.filePath("pipe"), m_dir.filePath("link-to-pipe.pdf"), m_dir.path()}) {
       file->setText(path);
       dialog.accept();
       QVERIFY2(dialog.isVisible(), qPrintable(path));

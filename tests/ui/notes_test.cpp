@@ -398,9 +398,9 @@ private slots:
     }
     QCOMPARE(m_harness->dialogs.errors.size(), 1);
     // The old file is said to be unchanged only where there was one.
-    QVERIFY2(m_harness->dialogs.errors[0].contains("元のファイルは変更されていません") ==
-                 !old.isEmpty(),
-             qPrintable(m_harness->dialogs.errors[0]));
+    QVERIFY2(
+        m_harness->dialogs.errors[0].contains("元のファイルは変更されていません") == !old.isEmpty(),
+        qPrintable(m_harness->dialogs.errors[0]));
     QVERIFY(m_harness->dialogs.errors[0].contains("ファイルの大きさの上限"));
     QVERIFY(f.memo1->document()->isModified());
     QCOMPARE(ReadAll(path), old.isEmpty() ? QByteArray("<missing>") : old);
@@ -596,8 +596,8 @@ private slots:
                QString(static_cast<qsizetype>(ranvelo::kMaxNotesLineLength) - 10004,
                        QLatin1Char('x'))
         << QStringLiteral("1 行 16,384 文字まで") << 1;
-    QTest::newRow("a 1 MiB line")
-        << QString(1 << 20, QLatin1Char('x')) << QStringLiteral("1 行 16,384 文字まで") << 0;
+    QTest::newRow("a 1 MiB line") << QString(1 << 20, QLatin1Char('x'))
+                                  << QStringLiteral("1 行 16,384 文字まで") << 0;
     // 40,000 lines of 60 kanji: within the lines and their length, but a 4.9 MB file.
     QTest::newRow("a file too large")
         << (QString(60, QChar(u'訴')) + QLatin1Char('\n')).repeated(40000)
@@ -622,9 +622,9 @@ private slots:
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(f.memo1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_harness->dialogs.errors.size(), 1);
-    QCOMPARE(f.memo1->toPlainText(),
-             QString(QStringLiteral("mine") + pasted)
-                 .replace(QChar::LineSeparator, QLatin1Char('\n')));
+    QCOMPARE(
+        f.memo1->toPlainText(),
+        QString(QStringLiteral("mine") + pasted).replace(QChar::LineSeparator, QLatin1Char('\n')));
   }
 
   void aKeyOverALimitBeepsAndChangesNothing() {
@@ -635,7 +635,8 @@ private slots:
     QTest::keyClick(f.memo1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.memo1->toPlainText(), line);
     QTest::keyClicks(f.memo1, "y");
-    QTest::sendKeyEvent(QTest::Click, f.memo1, Qt::Key_unknown, QStringLiteral("訴"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, f.memo1, Qt::Key_unknown, QStringLiteral("訴"),
+                        Qt::NoModifier);
     QCOMPARE(f.memo1->toPlainText(), line);
     // A new line is another line: it may be started.
     QTest::keyClick(f.memo1, Qt::Key_Return);

@@ -178,16 +178,18 @@ private slots:
     QTest::newRow("man and yen") << QString::fromUtf8("1,000万円") << "10,000,000" << 0;
     QTest::newRow("oku and man") << QString::fromUtf8("1億2,345万") << "123,450,000" << 0;
     QTest::newRow("yen unit") << QString::fromUtf8("1,234,567円") << "1,234,567" << 0;
-    QTest::newRow("quoted cell") << "\"1,234,567\"" << "1,234,567" << 0;
+    QTest::newRow("quoted cell") << "\"1,234,567\""
+                                 << "1,234,567" << 0;
     QTest::newRow("yen sign and unit") << QString::fromUtf8("￥5,000円") << "5,000" << 0;
     // As documents write amounts; a sign and a size read alike with and without units.
     QTest::newRow("kin and nari") << QString::fromUtf8("金12,345円也") << "12,345" << 0;
     QTest::newRow("tax note") << QString::fromUtf8("1,000万円（税込）") << "10,000,000" << 0;
     QTest::newRow("no-break space") << QString::fromUtf8("1,234\u00A0円") << "1,234" << 0;
-    QTest::newRow("blanks at the units") << QString::fromUtf8("1億 2,345 万円") << "123,450,000" << 0;
+    QTest::newRow("blanks at the units")
+        << QString::fromUtf8("1億 2,345 万円") << "123,450,000" << 0;
     QTest::newRow("negative with unit") << QString::fromUtf8("-500円") << "500" << 0;
-    QTest::newRow("twelve digits with unit") << QString::fromUtf8("123,456,789,012円")
-                                             << "99,999,999,999" << 0;
+    QTest::newRow("twelve digits with unit")
+        << QString::fromUtf8("123,456,789,012円") << "99,999,999,999" << 0;
     QTest::newRow("units in the wrong order") << QString::fromUtf8("3万2億") << "0" << 1;
   }
   void pasteReadsTheClipboardAsANumber() {

@@ -218,9 +218,7 @@ private slots:
              QStringLiteral("第一東京弁護士会 成約手数料（合計）"));
   }
 
-  void everyControlIsInTheProportionalFace() {
-    CheckProportionalFaceAndNoOverlap(Open());
-  }
+  void everyControlIsInTheProportionalFace() { CheckProportionalFaceAndNoOverlap(Open()); }
 
   void theFeeLabelsKeepTheirDesignedWidth() {
     TForm2* w = Open();

@@ -1,6 +1,4 @@
 #include <sys/resource.h>
-#include <cmath>
-#include <csignal>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -23,14 +21,16 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <csignal>
 
 #include "calculation/calculation.h"
 #include "context_menu.h"
 #include "file_size_limit.h"
 #include "form_harness.h"
 #include "ui/field/number_field.h"
-#include "ui/windows/out_of_court_window.h"
 #include "ui/statement/statement_window.h"
+#include "ui/windows/out_of_court_window.h"
 
 namespace {
 
@@ -136,7 +136,8 @@ private slots:
     QVERIFY(text.contains(QStringLiteral("%1 / %1").arg(pages)));
     QVERIFY(text.contains(QStringLiteral("20. 弁護士費用（訴訟事件）")));
     // Each line is printed once: none drawn in part at the foot of one page and again on the next.
-    QCOMPARE(text.count(QStringLiteral("計算：")), f.statementWindow()->text().count(QStringLiteral("計算：")));
+    QCOMPARE(text.count(QStringLiteral("計算：")),
+             f.statementWindow()->text().count(QStringLiteral("計算：")));
   }
 
   // A working line too long for the page wraps under its own start, not at the page's edge.
@@ -144,15 +145,16 @@ private slots:
     TForm1& f = m_harness->show();
     std::vector<ranvelo::Money> shares;
     for (int i = 1; i <= 30; ++i) shares.push_back(ranvelo::Money::Yen(1'000'000 * i));
-    ranvelo::StatementEntry will{
-        std::string(), ranvelo::Calculation(ranvelo::WillCalculationRequest(
-                           shares, {}, m_harness->context->referenceDate().current()))};
+    ranvelo::StatementEntry will{std::string(),
+                                 ranvelo::Calculation(ranvelo::WillCalculationRequest(
+                                     shares, {}, m_harness->context->referenceDate().current()))};
     m_harness->context->statementLog().record(std::move(will));
     QTest::mouseClick(f.statementWindow()->printButton, Qt::LeftButton);
     // Every line of the working is indented six blanks (9-point type: 27 points) from the
     // margin; the long line of the heirs' fees wraps over several lines, each as far in.
     const QString boxes = PdfText({QStringLiteral("-bbox")});
-    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
     QMap<double, double> lineStarts;  // a line's top → its first word's left edge
     for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
       const double top = std::round(m.captured(2).toDouble());
@@ -315,7 +317,8 @@ private slots:
     same("withholding shown");
     check(4, Qt::Checked);
     check(0, Qt::Checked);
-    for (int row = 0; row < 9; ++row) check(row, Qt::Unchecked);  // none: the note that there is none
+    for (int row = 0; row < 9; ++row)
+      check(row, Qt::Unchecked);  // none: the note that there is none
     QVERIFY(s->view->toPlainText().contains(QStringLiteral("まだ計算がありません")));
     check(3, Qt::Checked);
     check(7, Qt::Checked);
@@ -359,8 +362,8 @@ private slots:
     QVERIFY(!before.contains(QStringLiteral("基準日")));
     s->referenceDate->setDate(QDate(2025, 9, 30));
     s->close();
-    for (QWidget* window : {static_cast<QWidget*>(&f), static_cast<QWidget*>(w),
-                            static_cast<QWidget*>(s)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&f), static_cast<QWidget*>(w), static_cast<QWidget*>(s)}) {
       QVERIFY2(window->windowTitle().endsWith(QStringLiteral("［基準日 2025年9月30日］")),
                qPrintable(window->windowTitle()));
     }

@@ -16,8 +16,8 @@
 #include "context_menu.h"
 #include "form_harness.h"
 #include "ui/field/number_field.h"
-#include "ui/windows/out_of_court_window.h"
 #include "ui/statement/statement_window.h"
+#include "ui/windows/out_of_court_window.h"
 
 // The dialog of a will's notarial fee per heir: typed shares, what else the notary is asked,
 // each part of the bill as it is typed, and the will into the statement.
@@ -43,14 +43,16 @@ private slots:
     QTest::addColumn<bool>("graveKeeper");
     QTest::addColumn<QString>("sharesFee");
     QTest::addColumn<QString>("total");
-    QTest::newRow("2025: 6M + 4M") << QDate(2026, 12, 16) << QStringList{"6000000", "4000000"}
-                                   << false << false << "33,000" << "46,000";
+    QTest::newRow("2025: 6M + 4M")
+        << QDate(2026, 12, 16) << QStringList{"6000000", "4000000"} << false << false << "33,000"
+        << "46,000";
     QTest::newRow("2025: 12M + 8M, travelling")
         << QDate(2026, 12, 16) << QStringList{"12000000", "8000000"} << true << false << "69,000"
         << "82,000";
     QTest::newRow("old: 50M + 20M + 20M")
-        << QDate(2025, 9, 30) << QStringList{"50000000", "20000000", "20000000"} << false
-        << false << "75,000" << "86,000";
+        << QDate(2025, 9, 30) << QStringList{"50000000", "20000000", "20000000"} << false << false
+        << "75,000"
+        << "86,000";
     QTest::newRow("old: 45M + 45M, graves")
         << QDate(2025, 9, 30) << QStringList{"45000000", "45000000"} << false << true << "58,000"
         << "80,000";
@@ -92,8 +94,7 @@ private slots:
     TypeAmount(d->shares()[1], QStringLiteral("4000000"));
     QCOMPARE(d->total->text(), QString("46,000"));
     // The first heir's row goes: the second becomes the first, and the total is theirs alone.
-    QTest::mouseClick(first->parentWidget()->findChild<QToolButton*>("removeHeir"),
-                      Qt::LeftButton);
+    QTest::mouseClick(first->parentWidget()->findChild<QToolButton*>("removeHeir"), Qt::LeftButton);
     QCOMPARE(d->shares().size(), std::size_t(1));
     QCOMPARE(d->shares()[0]->text(), QString("4,000,000"));
     QCOMPARE(d->shares()[0]->accessibleName(), QStringLiteral("1人目の取り分"));
@@ -118,7 +119,7 @@ private slots:
     for (int i = 0; i < 5; ++i) QTest::keyClick(d->travelHours, Qt::Key_Up);
     QCOMPARE(d->travelHours->value(), 5);
     QCOMPARE(d->revocationFee->text(), QString("13,000"));
-    QCOMPARE(d->allowance->text(), QString("20,000"));  // more than four hours: a day
+    QCOMPARE(d->allowance->text(), QString("20,000"));   // more than four hours: a day
     QCOMPARE(d->sharesFee->text(), QString("118,500"));  // 79,000 × 1.5
     QCOMPARE(d->total->text(), QString("151,500"));
     // The 2025 price of a copy sheet is not confirmed: said, not shown as 0.
@@ -137,9 +138,10 @@ private slots:
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
-    QTest::newRow("30 hours") << "travelHours" << "30" << QStringLiteral("日当の時間は24時間まで");
-    QTest::newRow("10,000 sheets") << "copySheets" << "10000"
-                                   << QStringLiteral("正本・謄本の枚数は9,999枚まで");
+    QTest::newRow("30 hours") << "travelHours"
+                              << "30" << QStringLiteral("日当の時間は24時間まで");
+    QTest::newRow("10,000 sheets") << "copySheets"
+                                   << "10000" << QStringLiteral("正本・謄本の枚数は9,999枚まで");
   }
   void countsBeyondTheLimitsAreSaidNotCut() {
     QFETCH(QString, box);

@@ -18,8 +18,8 @@ inline bool IsFixedJapaneseFace(const QString& family) {
 }
 
 // Every control of `window` but the text panes named in `fixed` (and their viewports), which
-// are in the fixed-pitch Japanese face, is drawn in the proportional Japanese face, and no label runs into
-// another label beside it: what a desktop in any language must show.
+// are in the fixed-pitch Japanese face, is drawn in the proportional Japanese face, and no label
+// runs into another label beside it: what a desktop in any language must show.
 inline void CheckProportionalFaceAndNoOverlap(QWidget* window, const QStringList& fixed = {}) {
   const auto inFixedPane = [&](QWidget* w) {
     for (; w != window; w = w->parentWidget()) {

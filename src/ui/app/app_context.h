@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "money/money.h"
-
 #include "ui/app/reference_date.h"
 #include "ui/statement/statement_log.h"
 

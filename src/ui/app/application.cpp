@@ -7,8 +7,8 @@
 #include <exception>
 #include <new>
 
-#include "ui/app/modal_dialogs.h"
 #include "ui/app/fonts.h"
+#include "ui/app/modal_dialogs.h"
 #include "ui/windows/window_keys.h"
 
 RanveloApplication::RanveloApplication(int& argc, char** argv) : QApplication(argc, argv) {

@@ -60,14 +60,14 @@ namespace {
 const QString& ProportionalFamily() {
   static const QString family =
       InstalledJapaneseFamily({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                       QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
+                               QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
   return family;
 }
 
 const QString& FixedFamily() {
-  static const QString family =
-      InstalledJapaneseFamily({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"),
-                       QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")});
+  static const QString family = InstalledJapaneseFamily(
+      {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+       QStringLiteral("Noto Sans Mono CJK JP")});
   return family;
 }
 

@@ -14,7 +14,8 @@ void ReferenceDate::useToday() {
 
 QString ReferenceDate::titleNote() const {
   if (!isOtherThanToday()) return {};
-  return QStringLiteral("　［基準日 %1］").arg(QString::fromStdString(ranvelo::JapaneseDate(current())));
+  return QStringLiteral("　［基準日 %1］")
+      .arg(QString::fromStdString(ranvelo::JapaneseDate(current())));
 }
 
 void ShowReferenceDateInTitle(QWidget* window, ReferenceDate& date, const QString& title) {

@@ -34,8 +34,7 @@ public:
   void WriteInteger(const QString& section, const QString& key, int value);
   // A line of text (UTF-8 in the file), or `defaultValue` as above. Line ends written become
   // spaces, since a value is one line.
-  QString ReadString(const QString& section, const QString& key,
-                     const QString& defaultValue) const;
+  QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
   void WriteString(const QString& section, const QString& key, const QString& value);
 
 private:

@@ -1,8 +1,8 @@
 #include "ui/dialogs/court_sums_dialog.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,13 +12,13 @@
 #include <QVBoxLayout>
 
 #include "field/field_money.h"
-#include "ui/field/number_field.h"
 #include "ui/app/app_context.h"
-#include "ui/dialogs/calculation_dialog.h"
 #include "ui/app/fonts.h"
-#include "ui/windows/form_builder.h"
 #include "ui/app/reference_date.h"
+#include "ui/dialogs/calculation_dialog.h"
+#include "ui/field/number_field.h"
 #include "ui/statement/statement_window.h"
+#include "ui/windows/form_builder.h"
 #include "ui/windows/window_keys.h"
 
 using form::FieldRole;
@@ -30,8 +30,6 @@ constexpr int kWindowFontPixels = 12;
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-
 
 }  // namespace
 
@@ -175,7 +173,8 @@ void CourtSumsDialog::rebuildOutputs() {
   earlierLabel->setVisible(change);
   earlier->setVisible(change);
   const bool after = c.input == ranvelo::InputKind::kAfterProcedure;
-  for (QWidget* w : std::initializer_list<QWidget*>{paidGiven, paidLabel, paid}) w->setVisible(after);
+  for (QWidget* w : std::initializer_list<QWidget*>{paidGiven, paidLabel, paid})
+    w->setVisible(after);
   amountLabel->setText(change ? QStringLiteral("後の価額") : FromUtf8(c.input_caption));
   amount->setAccessibleName(amountLabel->text());
   for (const std::string_view caption : c.output_captions) {

@@ -17,15 +17,15 @@
 #include <stdexcept>
 
 #include "calculation/calculation.h"
-#include "field/field_money.h"
 #include "fees/notarial_will.h"
-#include "ui/field/number_field.h"
+#include "field/field_money.h"
 #include "ui/app/app_context.h"
-#include "ui/dialogs/calculation_dialog.h"
 #include "ui/app/fonts.h"
-#include "ui/windows/form_builder.h"
 #include "ui/app/reference_date.h"
+#include "ui/dialogs/calculation_dialog.h"
+#include "ui/field/number_field.h"
 #include "ui/statement/statement_window.h"
+#include "ui/windows/form_builder.h"
 #include "ui/windows/window_keys.h"
 
 using form::FieldRole;
@@ -124,8 +124,8 @@ WillDialog::WillDialog(AppContext& context, QWidget* owner)
     return field;
   };
   // One field per part of the bill, in the core's order.
-  constexpr const char* kPartNames[] = {"sharesFee", "addition",  "graveKeeperFee", "revocationFee",
-                                        "allowance", "copies",    "total"};
+  constexpr const char* kPartNames[] = {"sharesFee", "addition", "graveKeeperFee", "revocationFee",
+                                        "allowance", "copies",   "total"};
   static_assert(std::size(kPartNames) == ranvelo::kWillBillCaptions.size());
   for (std::size_t i = 0; i < m_parts.size(); ++i) {
     m_parts[i] = part(kPartNames[i], FromUtf8(ranvelo::kWillBillCaptions[i]));
@@ -178,10 +178,9 @@ WillDialog::WillDialog(AppContext& context, QWidget* owner)
 void WillDialog::present(ranvelo::Money share) {
   // The shares are the user's once typed; until then the first is the amount last offered,
   // which a newer one replaces.
-  const bool untouched =
-      std::all_of(m_shares.begin() + 1, m_shares.end(),
-                  [](const TNValEdit* f) { return f->Value() == 0; }) &&
-      ranvelo::MoneyFromValue(m_shares.front()->Value()) == m_offered;
+  const bool untouched = std::all_of(m_shares.begin() + 1, m_shares.end(),
+                                     [](const TNValEdit* f) { return f->Value() == 0; }) &&
+                         ranvelo::MoneyFromValue(m_shares.front()->Value()) == m_offered;
   if (share > ranvelo::Money() && untouched) {
     m_shares.front()->setValue(ranvelo::MoneyToValue(share));
     m_offered = ranvelo::MoneyFromValue(m_shares.front()->Value());
@@ -271,10 +270,9 @@ ranvelo::CalculationRequest WillDialog::request() const {
   // Every row, an empty one too: the working says which shares of 0 it does not count.
   std::vector<ranvelo::Money> shares;
   for (const TNValEdit* f : m_shares) shares.push_back(ranvelo::MoneyFromValue(f->Value()));
-  const ranvelo::WillOptions options{graveKeeper->isChecked(), revocation->isChecked(),
-                                     travels->isChecked(),
-                                     travels->isChecked() ? travelHours->value() : 0,
-                                     copySheets->value()};
+  const ranvelo::WillOptions options{
+      graveKeeper->isChecked(), revocation->isChecked(), travels->isChecked(),
+      travels->isChecked() ? travelHours->value() : 0, copySheets->value()};
   return ranvelo::WillCalculationRequest(std::move(shares), options,
                                          m_context.referenceDate().current());
 }
@@ -318,8 +316,7 @@ void WillDialog::calculate() {
       m_parts[i]->showNoFigure(FromUtf8(ranvelo::kUnconfirmedCell));
     }
   }
-  const QString text = FromUtf8(calculation.workings().Text(0)) +
-                       QStringLiteral("\n基準日：") +
+  const QString text = FromUtf8(calculation.workings().Text(0)) + QStringLiteral("\n基準日：") +
                        FromUtf8(ranvelo::JapaneseDate(asOf));
   total->setWorking(text);
   working->setPlainText(text);

@@ -13,6 +13,8 @@ void SaveFileAtomically(const QString& path, const QByteArray& bytes) {
       QFile::encodeName(path).toStdString(),
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!status) {
-    throw std::runtime_error(FileProblemMessage(status, existed ? FileAction::kSave : FileAction::kCreate, path).toStdString());
+    throw std::runtime_error(
+        FileProblemMessage(status, existed ? FileAction::kSave : FileAction::kCreate, path)
+            .toStdString());
   }
 }

@@ -104,9 +104,9 @@ NotesEdit::Excess NotesEdit::excessOf(const QString& pasted) const {
   for (const QChar separator : {QChar(u'\r'), QChar(QChar::ParagraphSeparator)}) {
     touched.replace(separator, QLatin1Char('\n'));
   }
-  const std::size_t lines =
-      static_cast<std::size_t>(document()->blockCount() - (last.blockNumber() - first.blockNumber()) +
-                               touched.count(QLatin1Char('\n')));
+  const std::size_t lines = static_cast<std::size_t>(document()->blockCount() -
+                                                     (last.blockNumber() - first.blockNumber()) +
+                                                     touched.count(QLatin1Char('\n')));
   if (lines > ranvelo::kMaxNotesLines) return {NotesLimit::kLines, lines};
   qsizetype longest = 0;
   for (qsizetype from = 0;;) {

@@ -46,7 +46,8 @@ QString NotesLimitMessage(ranvelo::NotesLimit limit, std::uint64_t reached, Note
       return QStringLiteral("行が多すぎるため、%1（%2 行まで。%3は %4 行）。")
           .arg(refused, Count(ranvelo::kMaxNotesLines), what, Count(reached));
     case ranvelo::NotesLimit::kLineLength:
-      return QStringLiteral("長すぎる行があるため、%1（1 行 %2 文字まで。%3の最も長い行は %4 文字）。")
+      return QStringLiteral(
+                 "長すぎる行があるため、%1（1 行 %2 文字まで。%3の最も長い行は %4 文字）。")
           .arg(refused, Count(ranvelo::kMaxNotesLineLength), what, Count(reached));
     case ranvelo::NotesLimit::kBytes:
       return QStringLiteral("大きすぎるため、%1（ファイルで %2 まで。%3は %4 バイト）。")
@@ -65,8 +66,8 @@ LoadedNotes ReadNotesFile(const QString& path, std::optional<ranvelo::NotesEncod
     Fail(FileProblemMessage(file.status, FileAction::kOpen, path,
                             static_cast<qint64>(ranvelo::kMaxNotesBytes)));
   }
-  const ranvelo::DecodedNotes decoded = encoding ? ranvelo::DecodeNotesAs(file.bytes, *encoding)
-                                                 : ranvelo::DecodeNotes(file.bytes);
+  const ranvelo::DecodedNotes decoded =
+      encoding ? ranvelo::DecodeNotesAs(file.bytes, *encoding) : ranvelo::DecodeNotes(file.bytes);
   const ranvelo::NotesShape shape = ranvelo::MeasureNotes(decoded.text);
   const ranvelo::NotesLimit limit = ranvelo::ExceededNotesLimit(shape);
   if (limit != ranvelo::NotesLimit::kNone) {
@@ -95,8 +96,7 @@ LoadedNotes ReadNotesFile(const QString& path, std::optional<ranvelo::NotesEncod
            QStringLiteral("\n") + path);
     }
   }
-  return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes, decoded.encoding,
-          saved};
+  return {QString::fromStdString(decoded.text), decoded.had_invalid_bytes, decoded.encoding, saved};
 }
 
 bool EncodeNotes(const QString& text, QByteArray& cp932) {

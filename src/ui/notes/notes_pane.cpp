@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/files/atomic_file.h"
-#include "ui/app/modal_dialogs.h"
 #include "ui/app/fonts.h"
+#include "ui/app/modal_dialogs.h"
+#include "ui/files/atomic_file.h"
 #include "ui/notes/notes_edit.h"
 #include "ui/notes/notes_file.h"
 
@@ -84,7 +84,8 @@ void NotesPane::showOpened() {
   QPalette p = m_edit->palette();
   p.setColor(QPalette::Text, Qt::black);
   m_edit->setPalette(p);
-  if (m_window->height() < m_sizes.openedClientHeight) m_window->resize(m_window->width(), m_sizes.openedClientHeight);
+  if (m_window->height() < m_sizes.openedClientHeight)
+    m_window->resize(m_window->width(), m_sizes.openedClientHeight);
 }
 
 void NotesPane::click() {

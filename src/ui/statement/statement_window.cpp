@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,27 +15,24 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QKeyEvent>
-#include <QTextBlock>
-#include <optional>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
-#include <optional>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "calendar/clock.h"
 #include "money/grouped_text.h"
 #include "money/money_text.h"
 #include "text/cat.h"
 #include "ui/app/app_context.h"
-#include "ui/files/atomic_file.h"
-#include "ui/app/modal_dialogs.h"
 #include "ui/app/fonts.h"
-#include "ui/windows/window_keys.h"
+#include "ui/app/modal_dialogs.h"
+#include "ui/files/atomic_file.h"
 #include "ui/printing/print_job.h"
+#include "ui/windows/window_keys.h"
 
 namespace {
 
@@ -223,9 +221,9 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   connect(&log, &StatementLog::removed, this, &StatementWindow::entriesRemoved);
   connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::inclusionChanged);
   // Tab in reading order: the head, the list and its buttons, the text, the buttons below.
-  QWidget* order[] = {referenceDate, today,        issuer,          addressee,   subject,
-                      withholding,   entries,      newButton,       removeButton, view,
-                      willButton,    courtSumsButton, printButton,  copyButton,  csvButton};
+  QWidget* order[] = {referenceDate, today,           issuer,      addressee,    subject,
+                      withholding,   entries,         newButton,   removeButton, view,
+                      willButton,    courtSumsButton, printButton, copyButton,   csvButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   AddDialogKeys(this, true);
   entries->installEventFilter(this);
@@ -267,8 +265,8 @@ ranvelo::StatementOptions StatementWindow::options() const {
 QString StatementWindow::entryLabel(std::size_t index) const {
   const ranvelo::StatementEntry& e = m_context.statementLog().statement().entries().at(index);
   // Two lines, so that the longest title and amount fit the list's width.
-  return FromUtf8(ranvelo::Cat(e.calculation.calculator().title, "\n",
-                               e.calculation.inputText(), "（", e.time, "）"));
+  return FromUtf8(ranvelo::Cat(e.calculation.calculator().title, "\n", e.calculation.inputText(),
+                               "（", e.time, "）"));
 }
 
 namespace {
@@ -392,11 +390,11 @@ void StatementWindow::entriesRemoved(const std::vector<std::size_t>& indexes) {
     rebuildText();
     return;
   }
-  renumberFrom(indexes.back(), 1 + static_cast<std::size_t>(std::count_if(
-                                       m_entryLines.begin(),
-                                       m_entryLines.begin() +
-                                           static_cast<std::ptrdiff_t>(indexes.back()),
-                                       [](int lines) { return lines > 0; })));
+  renumberFrom(indexes.back(),
+               1 + static_cast<std::size_t>(std::count_if(
+                       m_entryLines.begin(),
+                       m_entryLines.begin() + static_cast<std::ptrdiff_t>(indexes.back()),
+                       [](int lines) { return lines > 0; })));
 }
 
 void StatementWindow::withholdingChanged() {
@@ -424,7 +422,8 @@ void StatementWindow::withholdingChanged() {
         const std::size_t a_end = was.find('\n', a), b_end = entry.find('\n', b);
         if (std::string_view(was).substr(a, a_end - a) !=
             std::string_view(entry).substr(b, b_end - b)) {
-          replaceBlocks(first + line, 1, FromUtf8(std::string_view(entry).substr(b, b_end + 1 - b)));
+          replaceBlocks(first + line, 1,
+                        FromUtf8(std::string_view(entry).substr(b, b_end + 1 - b)));
         }
         a = a_end + 1;
         b = b_end + 1;
@@ -490,8 +489,8 @@ void StatementWindow::startNew() {
   StatementLog& log = m_context.statementLog();
   if (!log.statement().entries().empty() &&
       m_context.dialogs().question(this, QStringLiteral("計算書"),
-                                 QStringLiteral("これまでの計算をすべて消して、新しい計算書を"
-                                                "始めますか？")) != QMessageBox::Yes) {
+                                   QStringLiteral("これまでの計算をすべて消して、新しい計算書を"
+                                                  "始めますか？")) != QMessageBox::Yes) {
     return;
   }
   addressee->clear();

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/field/number_field.h"
 #include "ui/app/fonts.h"
 #include "ui/app/pictures.h"
+#include "ui/field/number_field.h"
 
 namespace form {
 

@@ -1,7 +1,6 @@
 #include "ui/windows/main_window.h"
 
 #include <QAction>
-
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,20 +11,20 @@
 #include <QSessionManager>
 #include <algorithm>
 
-#include "ui/field/number_field.h"
-#include "ui/app/app_context.h"
-#include "ui/app/modal_dialogs.h"
-#include "ui/app/fonts.h"
-#include "ui/windows/form_builder.h"
-#include "ui/app/help.h"
-#include "ui/notes/notes_pane.h"
-#include "ui/windows/out_of_court_window.h"
-#include "ui/statement/statement_window.h"
 #include "field/field_money.h"
-#include "ui/dialogs/will_dialog.h"
+#include "ui/app/app_context.h"
+#include "ui/app/fonts.h"
+#include "ui/app/help.h"
+#include "ui/app/modal_dialogs.h"
 #include "ui/dialogs/court_sums_dialog.h"
-#include "ui/windows/tab_cycle.h"
+#include "ui/dialogs/will_dialog.h"
+#include "ui/field/number_field.h"
+#include "ui/notes/notes_pane.h"
 #include "ui/printing/window_print.h"
+#include "ui/statement/statement_window.h"
+#include "ui/windows/form_builder.h"
+#include "ui/windows/out_of_court_window.h"
+#include "ui/windows/tab_cycle.h"
 
 using form::FieldRole;
 
@@ -71,9 +70,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   m_client->setAutoFillBackground(true);
   buildStampGroup(m_client);
   buildAttorneyGroup(m_client);
-  m_notes = new NotesPane(this, m_client,
-                          {kClientWidth, kOpeningClientHeight, ClientHeight(550), ClientHeight(354)},
-                          context.dialogs());
+  m_notes = new NotesPane(
+      this, m_client, {kClientWidth, kOpeningClientHeight, ClientHeight(550), ClientHeight(354)},
+      context.dialogs());
   memo1 = m_notes->edit();
   bindCalculators();
   wireHandlers();

@@ -6,15 +6,15 @@
 #include <QPushButton>
 
 #include "field/field_money.h"
-#include "ui/field/number_field.h"
 #include "ui/app/app_context.h"
-#include "ui/app/modal_dialogs.h"
 #include "ui/app/fonts.h"
-#include "ui/windows/form_builder.h"
 #include "ui/app/help.h"
-#include "ui/statement/statement_window.h"
-#include "ui/windows/tab_cycle.h"
+#include "ui/app/modal_dialogs.h"
+#include "ui/field/number_field.h"
 #include "ui/printing/window_print.h"
+#include "ui/statement/statement_window.h"
+#include "ui/windows/form_builder.h"
+#include "ui/windows/tab_cycle.h"
 
 using form::FieldRole;
 
@@ -207,7 +207,8 @@ void TForm2::BitBtn6Click() {
 void TForm2::calculate(ranvelo::CalculatorId id) const {
   // The window's calculators start at kConstruction.
   const auto first = static_cast<std::size_t>(ranvelo::CalculatorId::kConstruction);
-  m_calculators.at(static_cast<std::size_t>(id) - first).calculate(m_context.referenceDate().current());
+  m_calculators.at(static_cast<std::size_t>(id) - first)
+      .calculate(m_context.referenceDate().current());
 }
 
 void TForm2::BitBtn3Click() {
