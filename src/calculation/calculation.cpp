@@ -47,7 +47,7 @@ CalculatedValue Calculation::value(std::size_t i) const {
   if (!confirmed) return v;
   const TaxedAmount taxed = WithConsumptionTax(exact, m_request.as_of);
   if (c.taxed) v.taxed = taxed;
-  if (c.withheld && exact > Money()) v.withholding = WithholdingTax(taxed.shown);
+  if (c.withheld && exact > Money()) v.withholding = WithholdingTax(taxed.shown, m_request.as_of);
   return v;
 }
 

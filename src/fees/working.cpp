@@ -126,11 +126,46 @@ std::string TaxText(const TaxedAmount& taxed, TaxWording wording) {
              " を加算、1円未満切捨て）");
 }
 
-Money WithholdingTax(Money shown) {
-  const Money limit = Money::Yen(1'000'000);
+namespace {
+
+// The reconstruction surtax (復興財源確保法) adds 2.1 % of the income tax withheld from
+// 2013-01-01 (tomita-tax.jp 2012-12-10: 10.21 %, formerly 10 %; smtb.jp: from 2013 to 2037).
+// Before it, the income tax's rates alone; since when they have been 10 % and 20 % is not
+// confirmed.
+constexpr WithholdingPeriod kWithholdingPeriods[] = {
+    {{1, 1, 1}, {0, 1000}, "所得税法205条1号", false},
+    {{2013, 1, 1},
+     {21, 1000},
+     "所得税法205条1号、復興特別所得税（tomita-tax.jp、smtb.jp）",
+     true}};
+
+constexpr Rate WithSurtax(Rate rate, Rate surtax) {
+  return {rate.num * (surtax.den + surtax.num), rate.den * surtax.den};
+}
+
+}  // namespace
+
+std::span<const WithholdingPeriod> WithholdingPeriods() {
+  return kWithholdingPeriods;
+}
+
+const WithholdingPeriod& WithholdingPeriodOn(CivilDate as_of) {
+  return InForceOn(WithholdingPeriods(), as_of);
+}
+
+WithholdingRates WithholdingRatesOn(CivilDate as_of) {
+  const Rate surtax = WithholdingPeriodOn(as_of).surtax;
+  const Rate lower = WithSurtax(kWithholdingRate, surtax);
+  return {lower, WithSurtax(kWithholdingRateAbove, surtax),
+          TruncToStep(RoundToRaw(kWithholdingBound * lower), Money::Yen(1))};
+}
+
+Money WithholdingTax(Money shown, CivilDate as_of) {
+  const WithholdingRates rates = WithholdingRatesOn(as_of);
   const Money yen = Money::Yen(1);
-  if (shown <= limit) return TruncToStep(RoundToRaw(shown * Rate{1'021, 10'000}), yen);
-  return TruncToStep(RoundToRaw((shown - limit) * Rate{2'042, 10'000} + Money::Yen(102'100)), yen);
+  if (shown <= kWithholdingBound) return TruncToStep(RoundToRaw(shown * rates.up_to_bound), yen);
+  return TruncToStep(
+      RoundToRaw((shown - kWithholdingBound) * rates.above_bound + rates.addend), yen);
 }
 
 }  // namespace ranvelo

@@ -203,8 +203,26 @@ std::string TaxText(const TaxedAmount& taxed, TaxWording wording);
 std::span<const ConsumptionTaxPeriod> ConsumptionTaxPeriods();
 const ConsumptionTaxPeriod& ConsumptionTaxPeriodOn(CivilDate as_of);
 // The income tax a paying business withholds from an attorney's fee (源泉徴収), on the amount
-// before consumption tax: 10.21 % up to 1,000,000 yen; above it 20.42 % of the excess plus
-// 102,100 yen; rounded down to the yen.
-Money WithholdingTax(Money shown);
+// before consumption tax: the income tax's rate up to the bound, the higher rate on the excess,
+// each raised by the reconstruction surtax where it is in force; rounded down to the yen.
+struct WithholdingPeriod {
+  CivilDate from;
+  Rate surtax;             // 復興特別所得税, a share of the income tax; 0 before it
+  std::string_view basis;  // what the period rests on
+  bool start_known;        // whether the day it began is confirmed
+};
+struct WithholdingRates {
+  Rate up_to_bound;  // on a fee up to kWithholdingBound
+  Rate above_bound;  // on the part above it
+  Money addend;      // the tax on a fee of the bound itself, added to the part above
+};
+// 所得税法205条1号: 10 %, and 20 % on the part of one payment above 1,000,000 yen.
+inline constexpr Rate kWithholdingRate{10, 100};
+inline constexpr Rate kWithholdingRateAbove{20, 100};
+inline constexpr Money kWithholdingBound = Money::Yen(1'000'000);
+std::span<const WithholdingPeriod> WithholdingPeriods();
+const WithholdingPeriod& WithholdingPeriodOn(CivilDate as_of);
+WithholdingRates WithholdingRatesOn(CivilDate as_of);
+Money WithholdingTax(Money shown, CivilDate as_of);
 
 }  // namespace ranvelo

@@ -97,6 +97,21 @@ TEST_F(StatementTest, WithholdingIsShownOnlyWhereAskedAndDue) {
   EXPECT_EQ(Count(text, "源泉徴収"), 7u);                            // six fees and the will's
 }
 
+TEST_F(StatementTest, WithholdingBeforeTheSurtaxIsTheIncomeTaxAlone) {
+  Statement before;
+  before.Add(Entry(CalculatorId::kLitigation, "1234567", {2012, 12, 31}));
+  before.Add(Entry(CalculatorId::kLitigation, "1234567", {2013, 1, 1}));
+  m_options.withholding = true;
+  const std::string earlier = before.EntryText(0, 1, m_options);
+  const std::string later = before.EntryText(1, 2, m_options);
+  // The standard retainer on 1,234,567 yen is 98,765 yen: 10 % of it then, 10.21 % since.
+  EXPECT_NE(earlier.find("（源泉徴収 9,876円、復興特別所得税の施行前）"), std::string::npos)
+      << earlier;
+  EXPECT_EQ(Count(earlier, "、復興特別所得税の施行前）"), Count(earlier, "（源泉徴収 "));
+  EXPECT_NE(later.find("（源泉徴収 10,083円）"), std::string::npos);
+  EXPECT_EQ(later.find("復興特別所得税"), std::string::npos) << later;
+}
+
 TEST_F(StatementTest, BeforeConsumptionTaxTheStatementSaysThereWasNone) {
   Statement s;
   s.Add(Entry(CalculatorId::kLitigation, "1000000", {1989, 3, 31}));

@@ -249,12 +249,36 @@ TEST(TaxTest, ConsumptionTaxByDateOnTheShownAmount) {
   }
 }
 
-TEST(TaxTest, WithholdingOnAttorneysFees) {
-  EXPECT_EQ(WithholdingTax(Money::Yen(100'000)), Money::Yen(10'210));
-  EXPECT_EQ(WithholdingTax(Money::Yen(1'000'000)), Money::Yen(102'100));
-  EXPECT_EQ(WithholdingTax(Money::Yen(1'000'001)), Money::Yen(102'100));  // 0.2042 down
-  EXPECT_EQ(WithholdingTax(Money::Yen(2'000'000)), Money::Yen(306'300));
-  EXPECT_EQ(WithholdingTax(Money::Yen(123'457)), Money::Yen(12'604));  // 12,604.96 down
+// 所得税法205条1号 (10 %; 20 % on the part above 1,000,000 yen), raised by 2.1 % of itself by the
+// reconstruction surtax from 2013-01-01; fractions of a yen cut off.
+TEST(TaxTest, WithholdingOnAttorneysFeesByDate) {
+  struct Case {
+    int64_t fee;
+    CivilDate as_of;
+    int64_t withheld;
+  };
+  const CivilDate surtax{2013, 1, 1};
+  const CivilDate before{2012, 12, 31};
+  const Case cases[] = {
+      {0, surtax, 0},
+      {100'000, surtax, 10'210},
+      {1'000'000, surtax, 102'100},
+      {1'000'001, surtax, 102'100},  // 102,100.2042 down
+      {2'000'000, surtax, 306'300},
+      {123'457, surtax, 12'604},  // 12,604.96 down
+      {2'000'000, {2026, 12, 17}, 306'300},
+      {100'000, before, 10'000},
+      {1'000'000, before, 100'000},
+      {2'000'000, before, 300'000},
+      {123'457, before, 12'345},
+      {2'000'000, {2004, 4, 1}, 300'000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithholdingTax(Money::Yen(c.fee), c.as_of), Money::Yen(c.withheld))
+        << c.fee << " on " << c.as_of.year << "-" << c.as_of.month << "-" << c.as_of.day;
+  }
+  EXPECT_EQ(WithholdingRatesOn(before).addend, Money::Yen(100'000));
+  EXPECT_EQ(WithholdingRatesOn(surtax).addend, Money::Yen(102'100));
 }
 
 }  // namespace
