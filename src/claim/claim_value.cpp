@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "fees/stamp.h"
 #include "money/grouped_text.h"
 #include "money/money_text.h"
 #include "text/cat.h"
@@ -14,11 +15,6 @@ namespace {
 // Land is valued at half its assessed value "当分の間" from this day (the 1994 通知).
 constexpr CivilDate kLandHalvedFrom{1994, 4, 1};
 constexpr Rate kLandShare{1, 2};
-// A claim not about property, or whose value cannot be worked out, counts as this much from
-// this day (民事訴訟費用等に関する法律 4条2項 as amended in 2003); the earlier figure is not
-// confirmed.
-constexpr CivilDate kNonPropertyFrom{2004, 4, 1};
-constexpr Money kNonPropertyValue = Money::Yen(1'600'000);
 // The shares of the thing's value the 1956 通知 gives by what is claimed.
 constexpr Rate kByRight{1, 2};       // hand-over by ownership, a lease or a contract's end; a lease
 constexpr Rate kByPossession{1, 3};  // hand-over by possession; possession; servitude; partition
@@ -406,16 +402,16 @@ CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of) {
           break;
         case ClaimKind::kNonProperty:
         case ClaimKind::kCompany:
-          if (as_of < kNonPropertyFrom) {
-            out.refused = Cat("基準日が", JapaneseDate(kNonPropertyFrom),
+          if (as_of < kUnvaluableClaimFrom) {
+            out.refused = Cat("基準日が", JapaneseDate(kUnvaluableClaimFrom),
                               "より前の、算定できない請求の訴額は確認できていません");
             return out;
           }
-          v.value = kNonPropertyValue;
+          v.value = kUnvaluableClaim;
           v.working =
               Cat(c.kind == ClaimKind::kCompany ? "株主代表訴訟・会社の決議の訴え"
                                                 : "財産権上の請求でない請求（算定不能）",
-                  "：", YenText(kNonPropertyValue),
+                  "：", YenText(kUnvaluableClaim),
                   "とみなす（民事訴訟費用等に関する法律4条2項。courts.go.jp の手数料の案内、"
                   "lawyers.or.jp）");
           break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fees/bands.h"
+#include "money/grouped_text.h"
 
 namespace ranvelo {
 namespace {
@@ -71,8 +72,9 @@ struct FeePart {
   std::optional<Rate> fraction;
 };
 
-constexpr const char* kMinimum = "旧基準の最低着手金（10万円）は適用していません";
-constexpr const char* kNoteMinimum = "旧基準の最低着手金（5万円）は適用していません";
+// The old standard's minimum retainers, which the program does not apply.
+constexpr Money kMinimum = Money::Yen(100'000);
+constexpr Money kNoteMinimum = Money::Yen(50'000);
 
 // What each button computes: its retainer and success fee, and the standard's minimum
 // retainer that the program does not apply. The will execution fee is a single fee, shown in
@@ -81,7 +83,7 @@ struct CaseRow {
   AttorneyCase kind;
   FeePart retainer;
   FeePart success;
-  const char* minimum;
+  std::optional<Money> minimum;
 };
 constexpr CaseRow kCases[] = {
     {AttorneyCase::kLitigation,
@@ -95,7 +97,7 @@ constexpr CaseRow kCases[] = {
     {AttorneyCase::kContract,
      {&ContractRetainer, "契約締結交渉の着手金", std::nullopt},
      {&ContractSuccess, "契約締結交渉の報酬金", std::nullopt},
-     nullptr},
+     std::nullopt},
     // The success fee of a promissory-note suit follows the litigation retainer.
     {AttorneyCase::kNote,
      {&NoteRetainer, "手形・小切手訴訟事件の着手金", std::nullopt},
@@ -108,7 +110,7 @@ constexpr CaseRow kCases[] = {
     {AttorneyCase::kWill,
      {nullptr, nullptr, std::nullopt},
      {&WillExecution, "遺言執行の報酬", std::nullopt},
-     nullptr},
+     std::nullopt},
 };
 
 const CaseRow& CaseOf(AttorneyCase kind) {
@@ -159,7 +161,7 @@ struct PartLines {
 };
 
 PartLines StandardLines(const FeePart& part, Money a, CalculatorWorkings::LineId basis,
-                        const char* minimum_note, CalculatorWorkings& out) {
+                        std::optional<Money> minimum, CalculatorWorkings& out) {
   const FeeSchedule& schedule = *part.schedule;
   const FeeBand& band = FindBand(schedule.bands, kAttorneyBound, a);
   const std::size_t index = static_cast<std::size_t>(&band - schedule.bands.data());
@@ -175,7 +177,10 @@ PartLines StandardLines(const FeePart& part, Money a, CalculatorWorkings::LineId
                      "以上の区分）は ", band.rate, " + ", YenOf{band.addend});
   lines.ids[lines.count++] = out.Line("標準額 ", a, " × ", band.rate, " + ", band.addend, " = ",
                                       YenOf{standard}, "（1円未満は偶数丸め）");
-  if (minimum_note != nullptr) lines.ids[lines.count++] = out.Line(minimum_note);
+  if (minimum) {
+    lines.ids[lines.count++] =
+        out.Line("旧基準の最低着手金（", UnitYenText(*minimum), "）は適用していません");
+  }
   lines.band = &band;
   lines.standard = standard;
   lines.base = standard;
@@ -211,7 +216,7 @@ CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
     // One fee, in the success fee's standard column; the other five are 0.
     const CalculatorWorkings::LineId one = out.Line("遺言執行は一つの報酬のみ");
     for (int i = 0; i < 4; ++i) out.AddNotApplicable({basis, one});
-    AddStandard(row.success, a, StandardLines(row.success, a, basis, nullptr, out), out);
+    AddStandard(row.success, a, StandardLines(row.success, a, basis, std::nullopt, out), out);
     out.AddNotApplicable({basis, one});
     return out;
   }
@@ -219,7 +224,7 @@ CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
   CalculatorWorkings::LineId minus = 0, plus = 0;
   for (const FeePart* part : {&row.retainer, &row.success}) {
     const bool retainer = part == &row.retainer;
-    const PartLines lines = StandardLines(*part, a, basis, retainer ? row.minimum : nullptr, out);
+    const PartLines lines = StandardLines(*part, a, basis, retainer ? row.minimum : std::nullopt, out);
     const FeeRange range30 = MakeFeeRange(lines.base);
     if (retainer)
       minus = out.Line("標準額の", Rate{kMinus30.den - kMinus30.num, kMinus30.den}, "減");

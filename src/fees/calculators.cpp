@@ -164,6 +164,10 @@ constexpr std::string_view kWillCaptions[] = {"合計"};
 constexpr std::string_view kBenefit = "経済的利益の金額";
 
 // An attorney's fee calculator: one row per kind of case, the same captions and input.
+std::string UnvaluableTitleNote() {
+  return Cat(UnitYenText(kUnvaluableClaim), "とみなす");
+}
+
 constexpr Calculator AttorneyRow(CalculatorId id, std::string_view name, AttorneyCase,
                                  CalculatorOutputs (*compute)(const CalculatorInput&, CivilDate),
                                  CalculatorWorkings (*explain)(const CalculatorInput&, CivilDate),
@@ -308,7 +312,8 @@ constexpr Calculator kCalculators[] = {
      .compute = &OfAmount<&Unvaluable>,
      .explain = &OfAmount<&UnvaluableWorkings>,
      .taxed = false,
-     .title = "訴額を算定できない請求（160万円とみなす）",
+     .title = "訴額を算定できない請求",
+     .title_note = &UnvaluableTitleNote,
      .withheld = false,
      .known_from = kStampFirstEdition,
      .court_sum = true},
@@ -430,6 +435,11 @@ std::string PlainInputText(const CalculatorInput& input) {
     }
   } text;
   return std::visit(text, input);
+}
+
+std::string TitleOf(const Calculator& calculator) {
+  if (calculator.title_note == nullptr) return std::string(calculator.title);
+  return Cat(calculator.title, "（", calculator.title_note(), "）");
 }
 
 std::span<const Calculator> Calculators() {

@@ -106,8 +106,10 @@ struct Calculator {
   CalculatorWorkings (*explain)(const CalculatorInput& input, CivilDate as_of);
   // Whether consumption tax is charged on the values (attorneys' and the centres' fees).
   bool taxed;
-  // The calculation's name as the windows' buttons and groups say it.
+  // The calculation's name as the windows' buttons and groups say it; TitleOf adds the note
+  // written from its data, where it has one.
   std::string_view title;
+  std::string (*title_note)() = nullptr;
   // Whether a paying business withholds income tax from the values (attorneys' fees).
   bool withheld;
   // The first day of the earliest edition of its schedule that the program knows, where it
@@ -129,6 +131,8 @@ CalculatorOutputs StampValues(Money amount, CivilDate as_of, const FilingOptions
 // Every calculator of the windows and the batch, in the order of CalculatorId: both windows',
 // then the court fees worked out by hand; the will per heir, whose input is shares, beyond them.
 std::span<const Calculator> Calculators();
+// The calculator's title with its note: "訴額を算定できない請求（160万円とみなす）".
+std::string TitleOf(const Calculator& calculator);
 const Calculator& CalculatorOf(CalculatorId id);
 CalculatorId IdOf(const Calculator& calculator);
 // The calculator of that command-line name among Calculators(), or nullptr.

@@ -19,7 +19,6 @@ constexpr Money Y(int64_t n) {
   return Money::Yen(n);
 }
 
-constexpr Money kUnvaluableClaim = Y(1'600'000);
 constexpr Money kRefundFloor = Y(4'000);
 constexpr Rate kHalf{1, 2};
 

@@ -71,8 +71,6 @@ constexpr Money kAncillaryFee = Y(1'200);
 constexpr std::string_view kDivorceSources =
     "courts.go.jp（仙台家裁 離婚訴訟）、rikon.owls-law.com、rikon.hosoe-law.com の例"
     "「13,000円 + 1,200円 + 1,200円 × 3 = 17,800円」";
-// A claim that cannot be valued (the divorce itself), as 4条2項 deems it.
-constexpr Money kDivorceValue = Y(1'600'000);
 
 }  // namespace
 
@@ -116,12 +114,12 @@ FilingFee FeeOf(const FlatFiling& filing, int count) {
 
 DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages) {
   DivorceSuitFee fee;
-  const Money divorce = StampFees(kDivorceValue).complaint;
+  const Money divorce = StampFees(kUnvaluableClaim).complaint;
   const Money claim = damages ? StampFees(*damages).complaint : Money();
   fee.divorce_or_damages = std::max(divorce, claim);
   fee.ancillary = kAncillaryFee * ancillary_matters;
   fee.total = fee.divorce_or_damages + fee.ancillary;
-  fee.working = Cat("離婚：算定できない請求として ", YenText(kDivorceValue), " の訴えの手数料 ",
+  fee.working = Cat("離婚：算定できない請求として ", YenText(kUnvaluableClaim), " の訴えの手数料 ",
                     YenText(divorce));
   if (damages) {
     fee.working +=

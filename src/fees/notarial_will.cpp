@@ -26,7 +26,11 @@ struct WillEdition {
   Money allowance_day;                  // 日当, a day
   Money allowance_short;                // 日当, up to four hours
   std::optional<Money> per_copy_sheet;  // 正本・謄本, a sheet
-  std::string_view sources;
+  // Where each figure is found: the ceremonial matters and revocation, the allowance, the
+  // copies' sheet (none where the edition's is not confirmed).
+  std::string_view ceremony_sources;
+  std::string_view allowance_sources;
+  std::string_view copy_sources;
 };
 constexpr WillEdition kWillEditions[] = {
     {{1, 1, 1},
@@ -35,23 +39,39 @@ constexpr WillEdition kWillEditions[] = {
      Y(20'000),
      Y(10'000),
      Y(250),
-     "祭祀主宰者の指定・遺言の撤回 各11,000円（himeji-nishi-koushou.jp、mayu-office.com）、"
-     "日当 1日20,000円・4時間以内10,000円（nabe-office-yuigon.biz、miyakonojo-notary.com）、"
-     "正本・謄本 1枚250円（edobori-kosho.jp、office-saekikazuaki.com）"},
+     "himeji-nishi-koushou.jp、mayu-office.com",
+     "nabe-office-yuigon.biz、miyakonojo-notary.com",
+     "edobori-kosho.jp、office-saekikazuaki.com"},
     {{2025, 10, 1},
      Y(13'000),
      Y(13'000),
      Y(20'000),
      Y(10'000),
      std::nullopt,
-     "祭祀主宰者の指定・遺言の撤回 各13,000円（tsuyama-kosho.jp、算定不能の額として"
-     "mnakamura.net）、日当 1日20,000円・4時間以内10,000円（miyakonojo-notary.com、"
-     "nabe-office-yuigon.biz）"},
+     "tsuyama-kosho.jp、算定不能の額としてmnakamura.net",
+     "miyakonojo-notary.com、nabe-office-yuigon.biz",
+     ""},
 };
+
+constexpr int kShortAllowanceHours = 4;
+
+// The edition's figures with where each is found.
+std::string EditionSources(const WillEdition& e) {
+  std::string text =
+      e.grave_keeper == e.revocation
+          ? Cat("祭祀主宰者の指定・遺言の撤回 各", YenText(e.grave_keeper))
+          : Cat("祭祀主宰者の指定 ", YenText(e.grave_keeper), "・遺言の撤回 ", YenText(e.revocation));
+  text += Cat("（", e.ceremony_sources, "）、日当 1日", YenText(e.allowance_day), "・",
+              std::to_string(kShortAllowanceHours), "時間以内", YenText(e.allowance_short), "（",
+              e.allowance_sources, "）");
+  if (e.per_copy_sheet) {
+    text += Cat("、正本・謄本 1枚", YenText(*e.per_copy_sheet), "（", e.copy_sources, "）");
+  }
+  return text;
+}
 
 // 病床執務: the table's fees and half of them again (津山公証役場、姫路西公証役場、都城公証役場).
 constexpr Rate kTravelling{150, 100};
-constexpr int kShortAllowanceHours = 4;
 
 const WillEdition& WillEditionOn(CivilDate as_of) {
   return InForceOn(std::span(kWillEditions), as_of);
@@ -136,7 +156,7 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   CalculatorWorkings out;
   std::array<LineId, CalculatorWorkings::kMaxLinesEach> lines{};
   std::size_t count = 0;
-  lines[count++] = out.Line(NotarialEditionText(as_of), "、", edition.sources);
+  lines[count++] = out.Line(NotarialEditionText(as_of), "、", EditionSources(edition));
   // Each share's fee on one line: a will may have many heirs.
   std::string fees;
   std::string each;

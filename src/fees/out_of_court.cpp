@@ -296,8 +296,12 @@ CalculatorWorkings ConstructionBoardWorkings(Money claimed) {
 
 CalculatorWorkings BarCentreWorkings(Money settlement) {
   const Money cut = TruncToStep(settlement, kSettlementCut);
-  constexpr std::string_view kFixedNote =
-      "税抜の額（現在の各センターは消費税込で申立手数料11,000円、期日手数料5,500円）";
+  // The centres state their flat fees with the consumption tax of today's rate.
+  const CivilDate latest = ConsumptionTaxPeriods().back().from;
+  const std::string fixed_note =
+      Cat("税抜の額（現在の各センターは消費税込で申立手数料",
+          YenText(WithConsumptionTax(kBarFilingFee, latest).included), "、期日手数料",
+          YenText(WithConsumptionTax(kBarHearingFee, latest).included), "）");
   const char* names[] = {"東京弁護士会紛争解決センター", "第一東京弁護士会仲裁センター",
                          "第二東京弁護士会仲裁センター"};
   CalculatorWorkings out;
@@ -305,8 +309,8 @@ CalculatorWorkings BarCentreWorkings(Money settlement) {
   for (std::size_t i = 0; i < 3; ++i) {
     const LineId basis = out.Line(names[i], "の手数料規定");
     if (i == 0) {
-      filing = out.Line("申立手数料：定額。", kFixedNote);
-      hearing = out.Line("期日手数料：1回ごと、当事者各自。定額。", kFixedNote);
+      filing = out.Line("申立手数料：定額。", fixed_note);
+      hearing = out.Line("期日手数料：1回ごと、当事者各自。定額。", fixed_note);
       cutting = out.Line("解決額 ", YenOf{settlement}, " の", YenText(kSettlementCut),
                          "未満を切捨て：", YenOf{cut});
       tokyo_rate = RateLine(kTokyoSettlement, cut, "成約手数料", out);

@@ -25,6 +25,12 @@ inline constexpr Rate kAppealShare{3, 2};
 inline constexpr Rate kFinalAppealShare{2, 1};
 inline constexpr Rate kPaymentOrderShare{1, 2};
 
+// A claim whose value cannot be calculated, or that is not about property, counts as this much
+// (民事訴訟費用等に関する法律 4条2項 as amended in 2003) from this day; the earlier figure is not
+// confirmed.
+inline constexpr Money kUnvaluableClaim = Money::Yen(1'600'000);
+inline constexpr CivilDate kUnvaluableClaimFrom{2004, 4, 1};
+
 // The stamp fees for the value of the subject matter `amount`. The entry field never holds a
 // negative amount; one is charged as 0.
 StampFeeResult StampFees(Money amount);

@@ -184,7 +184,7 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   json.Member("filing", NameOf(filed.filing));
   json.Member("parties", std::to_string(filed.parties));
   json.Member("filed", FiledText(filed, request.as_of));
-  json.Member("title", calculator.title).Member("input", calculator.input_caption);
+  json.Member("title", TitleOf(calculator)).Member("input", calculator.input_caption);
   json.Key("amount").BeginObject();
   if (asked.earlier || asked.paid) {
     // A change, or a fee actually paid: both amounts, as the link and the summary write them.
@@ -291,7 +291,7 @@ const char* Will(const char* shares_text, WillOptions options, const char* hours
   const Calculation calculation(WillCalculationRequest(shares, options, request.as_of));
   const Calculator& calculator = calculation.calculator();
   JsonWriter json;
-  json.BeginObject().Key("ok").Bool(true).Member("title", calculator.title);
+  json.BeginObject().Key("ok").Bool(true).Member("title", TitleOf(calculator));
   json.Member("input", calculator.input_caption).Member("inputText", calculation.inputText());
   json.Member("asOf", IsoDate(request.as_of)).Member("asOfText", JapaneseDate(request.as_of));
   json.Key("parts").BeginArray();
@@ -384,7 +384,7 @@ const char* ranvelo_calculators() {
   JsonWriter json;
   json.BeginArray();
   for (const Calculator& c : Calculators()) {
-    json.BeginObject().Member("name", c.name).Member("title", c.title);
+    json.BeginObject().Member("name", c.name).Member("title", TitleOf(c));
     json.Member("input", c.input_caption).Key("outputs").BeginArray();
     for (std::string_view caption : c.output_captions) json.String(caption);
     json.EndArray().Key("taxed").Bool(c.taxed);

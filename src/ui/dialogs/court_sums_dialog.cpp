@@ -46,7 +46,7 @@ CourtSumsDialog::CourtSumsDialog(AppContext& context, QWidget* owner)
   kind->setAccessibleName(QStringLiteral("計算"));
   for (const ranvelo::Calculator& c : ranvelo::Calculators()) {
     const ranvelo::CalculatorId id = ranvelo::IdOf(c);
-    if (c.court_sum) kind->addItem(FromUtf8(c.title), static_cast<int>(id));
+    if (c.court_sum) kind->addItem(FromUtf8(ranvelo::TitleOf(c)), static_cast<int>(id));
   }
   earlierLabel = new QLabel(QStringLiteral("前の価額"));
   earlier = form::Field(this, "earlier", {0, 0, 160, 23}, FieldRole::kInput);

@@ -265,7 +265,7 @@ ranvelo::StatementOptions StatementWindow::options() const {
 QString StatementWindow::entryLabel(std::size_t index) const {
   const ranvelo::StatementEntry& e = m_context.statementLog().statement().entries().at(index);
   // Two lines, so that the longest title and amount fit the list's width.
-  return FromUtf8(ranvelo::Cat(e.calculation.calculator().title, "\n", e.calculation.inputText(),
+  return FromUtf8(ranvelo::Cat(ranvelo::TitleOf(e.calculation.calculator()), "\n", e.calculation.inputText(),
                                "（", e.time, "）"));
 }
 
