@@ -463,6 +463,33 @@ TEST_F(CalcTest, AWillsBadShareKeepsItsRowAndSaysWhichShare) {
             "1000\t3000\t13000\t0\t0\t0\t未確認\t16000\n");
 }
 
+// The largest counts taken, and one more refused: a thousand defendants, a day's hours, 9,999
+// sheets of copies, a hundred heirs and legatees.
+TEST_F(CalcTest, CountsAreTakenUpToTheirLimitsAndNoFurther) {
+  struct Case {
+    std::string options;
+    std::string kind_and_input;
+    int status;
+  };
+  std::string hundred = "1";
+  for (int i = 1; i < 100; ++i) hundred += " + 1";
+  const Case cases[] = {
+      {"--as-of 2026-12-16 --filing paper --parties 1000", "stamp 1000", 0},
+      {"--as-of 2026-12-16 --filing paper --parties 1001", "stamp 1000", 2},
+      {"--travel --travel-hours 24", "notarial-will 1000", 0},
+      {"--travel --travel-hours 25", "notarial-will 1000", 2},
+      {"--copies 9999", "notarial-will 1000", 0},
+      {"--copies 10000", "notarial-will 1000", 2},
+      {"", "notarial-will '" + hundred + "'", 0},
+      {"", "notarial-will '" + hundred + " + 1'", 1},
+  };
+  for (const Case& c : cases) {
+    const CalcRun run = Calc("--no-header " + c.options + " " + c.kind_and_input);
+    EXPECT_EQ(run.status, c.status) << c.options << " " << c.kind_and_input.substr(0, 40) << "\n"
+                                    << run.err;
+  }
+}
+
 TEST_F(CalcTest, EveryClaimValueCaseGivesItsValueAndTheStampsOnIt) {
   for (const ClaimValueCase& c : ReadClaimValueCases()) {
     const CalcRun run = Calc("--no-header --as-of " + c.as_of + " claim-value '" + c.claims + "'");

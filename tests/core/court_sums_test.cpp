@@ -105,7 +105,7 @@ TEST(CourtSumsTest, FromTheNewLawsDayTheWorkingSaysWhatIsNotConfirmed) {
     // Every sum worked out by hand but the one that is the stamp calculator's on a value.
     if (!c.court_sum || id == CalculatorId::kUnvaluable) continue;
     const std::string before = Of(id, "1,000,000", {2026, 5, 20}).workings().Text(0);
-    const std::string after = Of(id, "1,000,000", kNewCourtFeeLaw).workings().Text(0);
+    const std::string after = Of(id, "1,000,000", {2026, 5, 21}).workings().Text(0);
     EXPECT_EQ(before.find("新法"), std::string::npos) << c.name;
     EXPECT_NE(after.find("郵便費用相当額が加わるかは確認できていません"), std::string::npos)
         << c.name;

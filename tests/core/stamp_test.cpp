@@ -106,7 +106,7 @@ TEST(StampFeesTest, TheNewLawsTotalsByTheWayOfFilingAndTheDefendants) {
       {"100000", Filing::kPaper, 3, kToday, 7'500, false},   // + 2 × 2,000
       {"1000000", Filing::kOnline, 2, kToday, 13'400, false},
       {"786543000", Filing::kPaper, 1, kToday, 2'383'500, false},
-      {"100000", Filing::kPaper, 1, kNewCourtFeeLaw, 3'500, false},  // from its first day
+      {"100000", Filing::kPaper, 1, {2026, 5, 21}, 3'500, false},  // from its first day
       // The day before, or a case first filed before it: 別表第一's amounts, all of them.
       {"100000", Filing::kPaper, 1, {2026, 5, 20}, 1'000, true},
       {"100000", Filing::kOldLaw, 3, kToday, 1'000, true},

@@ -97,6 +97,14 @@ TEST_F(StatementTest, WithholdingIsShownOnlyWhereAskedAndDue) {
   EXPECT_EQ(Count(text, "源泉徴収"), 7u);                            // six fees and the will's
 }
 
+TEST_F(StatementTest, NothingIsWithheldFromAFeeOfNothing) {
+  Statement nothing;
+  nothing.Add(Entry(CalculatorId::kLitigation, "0", {2026, 1, 1}));
+  m_options.withholding = true;
+  const std::string text = nothing.EntryText(0, 1, m_options);
+  EXPECT_EQ(text.find("源泉徴収"), std::string::npos) << text;
+}
+
 TEST_F(StatementTest, WithholdingBeforeTheSurtaxIsTheIncomeTaxAlone) {
   Statement before;
   before.Add(Entry(CalculatorId::kLitigation, "1234567", {2012, 12, 31}));
