@@ -78,9 +78,14 @@ void PrintUsage(std::FILE* to) {
       "claim-change takes a change from one amount to another as EARLIER → LATER (or ->).\n"
       "after-procedure takes AMOUNT or AMOUNT paid FEE: the fee actually paid for the earlier\n"
       "procedure, where it differs from the table's (waived, reduced).\n"
-      "stamp takes --filing old|paper|online and --parties N: how the case is filed (old: first\n"
-      "filed before 2026-05-21; paper or online: under the 2026 law) and its defendants. With\n"
-      "paper or online, from 2026-05-21 on, the suit's value is the total due (with its postage\n"
+      "stamp takes --filing old|paper|online and --parties N: how the case is filed (old: first\n",
+      to);
+  const std::string law = IsoDate(kNewCourtFeeLaw);
+  std::fprintf(to,
+               "filed before %s; paper or online: under the 2026 law) and its defendants. With\n"
+               "paper or online, from %s on, the suit's value is the total due (with its postage\n",
+               law.c_str(), law.c_str());
+  std::fputs(
       "part) and values without a confirmed figure read 未確認; without it the values are\n"
       "別表第一's and --explain gives the 2026 law's totals beside them.\n"
       "\n"
@@ -89,10 +94,13 @@ void PrintUsage(std::FILE* to) {
       "                    [--copies N] [SHARES ...]\n"
       "A will's notarial fee as notaries charge it: SHARES (or each line) is every heir's and\n"
       "legatee's share joined by + (6,000,000 + 4,000,000). --grave-keeper: naming who keeps\n"
-      "the family graves; --revocation: revoking an earlier will; --travel: the notary comes to\n"
-      "a hospital or a home (the shares' fees x 1.5); --travel-hours N: the notary's time away,\n"
-      "for the daily allowance; --copies N: sheets of the copies handed out. Columns:",
+      "the family graves; --revocation: revoking an earlier will; --travel: the notary comes to\n",
       to);
+  std::fprintf(
+      to,
+      "a hospital or a home (the shares' fees x %s); --travel-hours N: the notary's time away,\n"
+      "for the daily allowance; --copies N: sheets of the copies handed out. Columns:",
+      PlainDecimal(RoundToRaw(Money::Count(1) * kTravellingShare)).c_str());
   for (const std::string_view caption : kWillColumns) {
     std::fprintf(to, " %.*s%s", int(caption.size()), caption.data(),
                  caption == kWillColumns.back() ? "\n" : " /");

@@ -224,7 +224,8 @@ CalculatorWorkings AttorneyWorkings(AttorneyCase kind, Money amount) {
   CalculatorWorkings::LineId minus = 0, plus = 0;
   for (const FeePart* part : {&row.retainer, &row.success}) {
     const bool retainer = part == &row.retainer;
-    const PartLines lines = StandardLines(*part, a, basis, retainer ? row.minimum : std::nullopt, out);
+    const PartLines lines =
+        StandardLines(*part, a, basis, retainer ? row.minimum : std::nullopt, out);
     const FeeRange range30 = MakeFeeRange(lines.base);
     if (retainer)
       minus = out.Line("標準額の", Rate{kMinus30.den - kMinus30.num, kMinus30.den}, "減");

@@ -57,10 +57,10 @@ constexpr int kShortAllowanceHours = 4;
 
 // The edition's figures with where each is found.
 std::string EditionSources(const WillEdition& e) {
-  std::string text =
-      e.grave_keeper == e.revocation
-          ? Cat("祭祀主宰者の指定・遺言の撤回 各", YenText(e.grave_keeper))
-          : Cat("祭祀主宰者の指定 ", YenText(e.grave_keeper), "・遺言の撤回 ", YenText(e.revocation));
+  std::string text = e.grave_keeper == e.revocation
+                         ? Cat("祭祀主宰者の指定・遺言の撤回 各", YenText(e.grave_keeper))
+                         : Cat("祭祀主宰者の指定 ", YenText(e.grave_keeper), "・遺言の撤回 ",
+                               YenText(e.revocation));
   text += Cat("（", e.ceremony_sources, "）、日当 1日", YenText(e.allowance_day), "・",
               std::to_string(kShortAllowanceHours), "時間以内", YenText(e.allowance_short), "（",
               e.allowance_sources, "）");
@@ -69,9 +69,6 @@ std::string EditionSources(const WillEdition& e) {
   }
   return text;
 }
-
-// 病床執務: the table's fees and half of them again (津山公証役場、姫路西公証役場、都城公証役場).
-constexpr Rate kTravelling{150, 100};
 
 const WillEdition& WillEditionOn(CivilDate as_of) {
   return InForceOn(std::span(kWillEditions), as_of);
@@ -127,7 +124,7 @@ WillBill NotarialWillFees(const WillRequest& request, CivilDate as_of) {
   const Counted c = Count(request, as_of);
   WillBill bill{};
   bill.shares_fee =
-      request.options.notary_travels ? RoundToRaw(c.table_sum * kTravelling) : c.table_sum;
+      request.options.notary_travels ? RoundToRaw(c.table_sum * kTravellingShare) : c.table_sum;
   if (!c.shares.empty() && c.shares_sum <= kWillAdditionLimit)
     bill.addition = NotarialWillAddition(as_of);
   if (request.options.names_grave_keeper) bill.grave_keeper = edition.grave_keeper;
@@ -180,8 +177,8 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   std::string formula = n == 0 ? std::string("0") : fees;
   if (request.options.notary_travels && n > 0) {
     lines[count++] = out.Line("病床執務（公証人の出張）：目的の価額による手数料の合計 ",
-                              YenOf{c.table_sum}, " を", kTravelling, "に（遺言加算は除く）");
-    formula = Cat(n > 1 ? Cat("(", formula, ")") : formula, " × ", RateText(kTravelling));
+                              YenOf{c.table_sum}, " を", kTravellingShare, "に（遺言加算は除く）");
+    formula = Cat(n > 1 ? Cat("(", formula, ")") : formula, " × ", RateText(kTravellingShare));
   }
   if (n > 0) {
     lines[count++] =
@@ -226,7 +223,7 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
       "分かれるため）";
   if (request.options.notary_travels &&
       (request.options.names_grave_keeper || request.options.revokes_earlier_will)) {
-    left_out += Cat("、出張時に祭祀主宰者の指定・遺言の撤回の額も", RateText(kTravelling),
+    left_out += Cat("、出張時に祭祀主宰者の指定・遺言の撤回の額も", RateText(kTravellingShare),
                     "になるか（確認できていません）");
   }
   lines[count++] = out.Line(left_out, "。消費税はかかりません");

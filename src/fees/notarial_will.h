@@ -28,6 +28,8 @@ struct WillOptions {
 
 // What the program takes of a will: heirs at most; the notary's hours away within one day (the
 // allowance it knows is a day's); sheets of copies.
+// 病床執務: the table's fees and half of them again (津山公証役場、姫路西公証役場、都城公証役場).
+inline constexpr Rate kTravellingShare{150, 100};
 inline constexpr int kMaxWillShares = 100;
 inline constexpr int kMaxTravelHours = 24;
 inline constexpr int kMaxCopySheets = 9'999;

@@ -134,10 +134,7 @@ namespace {
 // confirmed.
 constexpr WithholdingPeriod kWithholdingPeriods[] = {
     {{1, 1, 1}, {0, 1000}, "所得税法205条1号", false},
-    {{2013, 1, 1},
-     {21, 1000},
-     "所得税法205条1号、復興特別所得税（tomita-tax.jp、smtb.jp）",
-     true}};
+    {{2013, 1, 1}, {21, 1000}, "所得税法205条1号、復興特別所得税（tomita-tax.jp、smtb.jp）", true}};
 
 constexpr Rate WithSurtax(Rate rate, Rate surtax) {
   return {rate.num * (surtax.den + surtax.num), rate.den * surtax.den};
@@ -164,8 +161,8 @@ Money WithholdingTax(Money shown, CivilDate as_of) {
   const WithholdingRates rates = WithholdingRatesOn(as_of);
   const Money yen = Money::Yen(1);
   if (shown <= kWithholdingBound) return TruncToStep(RoundToRaw(shown * rates.up_to_bound), yen);
-  return TruncToStep(
-      RoundToRaw((shown - kWithholdingBound) * rates.above_bound + rates.addend), yen);
+  return TruncToStep(RoundToRaw((shown - kWithholdingBound) * rates.above_bound + rates.addend),
+                     yen);
 }
 
 }  // namespace ranvelo

@@ -97,7 +97,8 @@ std::string Statement::EntryBody(std::size_t index, const StatementOptions& opti
     }
     if (const auto withheld = Withheld(v, options)) {
       const bool surtax = WithholdingPeriodOn(c.request().as_of).surtax.num != 0;
-      text += Cat("（源泉徴収 ", YenText(*withheld), surtax ? "" : "、復興特別所得税の施行前", "）");
+      text +=
+          Cat("（源泉徴収 ", YenText(*withheld), surtax ? "" : "、復興特別所得税の施行前", "）");
     }
     text += "\n";
     if (i >= w.count()) continue;

@@ -85,7 +85,7 @@ TEST(EditionBoundsTest, ACalculationChangesAtABoundOnlyWhereItsScheduleOrTaxDoes
   const std::vector<CivilDate> bounds = EditionBounds();
   // The consumption tax of 3 %, 5 %, 8 % and 10 %; the stamp table the program knows first;
   // the notarial fees of 2025; the court fee law of 2026.
-  const std::vector<CivilDate> law = {{1989, 4, 1}, {1997, 4, 1},  {2004, 1, 1}, {2014, 4, 1},
+  const std::vector<CivilDate> law = {{1989, 4, 1},  {1997, 4, 1},  {2004, 1, 1}, {2014, 4, 1},
                                       {2019, 10, 1}, {2025, 10, 1}, {2026, 5, 21}};
   ASSERT_EQ(bounds, law);
   const CivilDate notarial = NotarialDeedEdition(CivilDate{9999, 12, 31}).from;

@@ -265,8 +265,8 @@ ranvelo::StatementOptions StatementWindow::options() const {
 QString StatementWindow::entryLabel(std::size_t index) const {
   const ranvelo::StatementEntry& e = m_context.statementLog().statement().entries().at(index);
   // Two lines, so that the longest title and amount fit the list's width.
-  return FromUtf8(ranvelo::Cat(ranvelo::TitleOf(e.calculation.calculator()), "\n", e.calculation.inputText(),
-                               "（", e.time, "）"));
+  return FromUtf8(ranvelo::Cat(ranvelo::TitleOf(e.calculation.calculator()), "\n",
+                               e.calculation.inputText(), "（", e.time, "）"));
 }
 
 namespace {
