@@ -67,20 +67,38 @@ std::string ShareFormula(Rate r) {
 }
 
 // The postage part (郵便費用相当額) of a suit's fee under the new law, by the way it is filed, and
-// for each defendant beyond the first; with what the figures rest on.
+// for each defendant beyond the first; with what the figures rest on, and how firmly.
 struct SuitPostage {
   Money paper;
   Money online;
   Money further_party;
-  std::string_view sources;
+  std::string sources;
 };
+
+// What is published of the new law's suit fee: the court's table (手数料額早見表, revised
+// 2026-09-15) in its row up to 100,000 yen, as one secondary quotation gives it; the gap online
+// filing makes, which the court's page and a second source state; the table's note on further
+// defendants, as quoted.
+constexpr Money kPublishedRowValue = Money::Yen(100'000);
+constexpr Money kPublishedRowPaper = Money::Yen(3'500);
+constexpr Money kPublishedRowOnline = Money::Yen(2'400);
+constexpr Money kOnlineGap = Money::Yen(1'100);
+constexpr Money kFurtherDefendant = Money::Yen(2'000);
+
 const SuitPostage& NewLawSuitPostage() {
-  static const SuitPostage kPostage{
-      Y(2'500), Y(1'400), Y(2'000),
-      "郵便費用相当額 書面 2,500円・電子 1,400円（裁判所「手数料額早見表」2026年9月15日改訂、"
-      "10万円までの行 書面 3,500円・電子 2,400円 = 別表第一 1,000円 + 各額；改正法の解説 "
-      "「別表第一の額 + 2,500円（書面）・1,400円（電子）」；裁判所の電子申立ての案内 "
-      "「電子申立ては1,100円低い」）、被告が1人増すごとに 2,000円（手数料額早見表の注）"};
+  static const SuitPostage kPostage = [] {
+    const Money table = StampFees(kPublishedRowValue).complaint;
+    SuitPostage p{kPublishedRowPaper - table, kPublishedRowOnline - table, kFurtherDefendant, {}};
+    p.sources = Cat(
+        "確認できるもの：裁判所「手数料額早見表」（2026年9月15日改訂）の", UnitYenText(kPublishedRowValue),
+        "までの行 書面 ", YenText(kPublishedRowPaper), "・電子 ", YenText(kPublishedRowOnline),
+        "（一つの引用による）、電子申立ては書面より ", YenText(kOnlineGap),
+        "低いこと（裁判所の電子申立ての案内、ailex.co.jp）。郵便費用相当額 書面 ", YenText(p.paper),
+        "・電子 ", YenText(p.online), " はこの行から別表第一の ", YenText(table),
+        " を引いた計算。ほかの訴額でも同じ額を加えるのは推定（述べる資料は見つかっていない）。被告が1人"
+        "増すごとの ", YenText(kFurtherDefendant), " は早見表の注の引用のみによる（未確認）");
+    return p;
+  }();
   return kPostage;
 }
 

@@ -153,6 +153,20 @@ TEST(StampFeesTest, TheWorkingSaysWhatTheNewLawAddsAndWhatItRestsOn) {
   const CalculatorWorkings paper = StampWorkings(amount, {2026, 12, 16}, {Filing::kPaper, 2});
   EXPECT_EQ(paper.FormulaText(0), "計算：0 + 1,000 × 1 + 2,500 + 2,000 × 1 = 5,500円");
   EXPECT_NE(paper.Text(0).find("1,100円低い"), std::string::npos);
+  // What is confirmed, what is arithmetic on it and what is inferred, each said as such; the
+  // published row and the published gap agree (3,500 − 2,400 = 1,100).
+  for (const char* said :
+       {"確認できるもの：裁判所「手数料額早見表」", "10万円までの行 書面 3,500円・電子 2,400円",
+        "郵便費用相当額 書面 2,500円・電子 1,400円 はこの行から別表第一の 1,000円 を引いた計算",
+        "ほかの訴額でも同じ額を加えるのは推定", "2,000円 は早見表の注の引用のみによる（未確認）"}) {
+    EXPECT_NE(paper.Text(0).find(said), std::string::npos) << said << "\n" << paper.Text(0);
+  }
+  EXPECT_EQ(paper.Text(0).find("改正法の解説"), std::string::npos);
+  const NewLawSuitFee on_paper = NewLawSuit(amount, Filing::kPaper, 1);
+  const NewLawSuitFee online = NewLawSuit(amount, Filing::kOnline, 1);
+  EXPECT_EQ(on_paper.total, Money::Yen(3'500));
+  EXPECT_EQ(online.total, Money::Yen(2'400));
+  EXPECT_EQ(on_paper.total - online.total, Money::Yen(1'100));
 }
 
 }  // namespace
