@@ -66,8 +66,11 @@ public:
   // What was asked, as the statement writes it: "1,234,567円"; a will's shares joined by " + "
   // and what else was asked, "6,000,000円 + 4,000,000円（祭祀主宰者の指定）".
   std::string inputText() const { return InputText(m_request.input); }
-  // The one amount the input stands for (AmountOf).
-  Money amount() const { return AmountOf(m_request.input); }
+  // The one amount the input stands for (AmountOf); of claims, their value.
+  Money amount() const {
+    return KindOf(m_request.input) == InputKind::kClaims ? m_outputs.values[0]
+                                                         : AmountOf(m_request.input);
+  }
   // A will per heir's bill, part by part; none for the other calculators.
   const std::optional<WillBill>& willBill() const { return m_willBill; }
   // The tax-included amount of value i, where the calculator is taxed (cheaper than value(i)).

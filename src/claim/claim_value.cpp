@@ -96,7 +96,7 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-std::optional<Part> ReadPart(std::string_view word) {
+std::optional<Part> ReadFraction(std::string_view word) {
   const std::size_t slash = word.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
   Part p;
@@ -211,7 +211,7 @@ std::string ReadClaim(std::string_view text, Claim& claim) {
     if ((w[at] == "area" || w[at] == "share") && at + 1 < w.size() &&
         (claim.thing == ThingKind::kLand || claim.thing == ThingKind::kBuilding ||
          claim.thing == ThingKind::kMovable)) {
-      const auto part = ReadPart(w[at + 1]);
+      const auto part = ReadFraction(w[at + 1]);
       if (!part) return Cat("a fraction A/B (A at most B) expected after ", w[at]);
       (w[at] == "area" ? claim.area : claim.share) = *part;
       ++at;
@@ -249,6 +249,97 @@ Money Times(Money x, Rate r) {
 
 std::string_view ClaimForms() {
   return kForms;
+}
+
+std::optional<Part> ReadPart(std::string_view text) {
+  return ReadFraction(TrimBlank(text));
+}
+
+namespace {
+
+constexpr ClaimKindInfo kKinds[] = {
+    {ClaimKind::kMoney, "money", "金銭の支払", "元本", "", ThingAsked::kNone, false, false, false,
+     false},
+    {ClaimKind::kIncidental, "incidental", "附帯請求（利息・損害金・費用。加算しない）", "金額", "",
+     ThingAsked::kNone, false, false, false, false},
+    {ClaimKind::kOwnership, "ownership", "所有権の確認・移転登記", "評価額・価格", "",
+     ThingAsked::kAny, true, true, false, false},
+    {ClaimKind::kEviction, "eviction", "明渡し・引渡し", "評価額", "", ThingAsked::kLandOrBuilding,
+     true, true, true, false},
+    {ClaimKind::kRemoval, "removal", "建物収去土地明渡し", "土地の評価額", "",
+     ThingAsked::kLandOnly, false, false, false, false},
+    {ClaimKind::kLeaseRight, "lease-right", "地上権・賃借権の確認", "評価額", "",
+     ThingAsked::kLandOrBuilding, false, false, false, false},
+    {ClaimKind::kPossessionRight, "possession-right", "占有権の確認", "評価額", "",
+     ThingAsked::kLandOrBuilding, false, false, false, false},
+    {ClaimKind::kServitude, "servitude", "地役権（承役地）", "承役地の評価額", "",
+     ThingAsked::kLandOnly, false, false, false, false},
+    {ClaimKind::kSecurity, "security", "担保権の確認", "目的物の評価額", "被担保債権額",
+     ThingAsked::kAny, false, false, false, false},
+    {ClaimKind::kCancelMortgage, "cancel-mortgage", "抵当権設定登記の抹消", "目的物の評価額",
+     "被担保債権額", ThingAsked::kLandOrBuilding, false, false, false, false},
+    {ClaimKind::kPartition, "partition", "共有物分割", "評価額", "", ThingAsked::kAny, false, true,
+     false, false},
+    {ClaimKind::kBoundary, "boundary", "境界確定", "係争地の評価額", "", ThingAsked::kLandOnly,
+     false, false, false, false},
+    {ClaimKind::kRentChange, "rent-change", "賃料の増額・減額", "月額の差額", "", ThingAsked::kNone,
+     false, false, false, true},
+    {ClaimKind::kRecurring, "recurring", "定期金の支払", "月額", "提起時に弁済期にある額",
+     ThingAsked::kNone, false, false, false, false},
+    {ClaimKind::kFraudulentTransfer, "fraudulent", "詐害行為取消", "取り消す行為の目的の価額",
+     "被保全債権額", ThingAsked::kNone, false, false, false, false},
+    {ClaimKind::kExecutionObjection, "objection", "請求異議", "債務名義の請求額", "",
+     ThingAsked::kNone, false, false, false, false},
+    {ClaimKind::kNonProperty, "non-property", "財産権上の請求でない請求・算定できない請求", "", "",
+     ThingAsked::kNone, false, false, false, false},
+    {ClaimKind::kCompany, "company", "株主代表訴訟・会社の決議を争う訴え", "", "",
+     ThingAsked::kNone, false, false, false, false},
+};
+static_assert(std::size(kKinds) == static_cast<std::size_t>(ClaimKind::kCompany) + 1);
+
+constexpr std::string_view kThingNames[] = {"", "土地", "建物", "動産"};
+constexpr std::string_view kBasisNames[] = {"所有権", "賃貸借", "契約の終了", "占有"};
+
+}  // namespace
+
+std::span<const ClaimKindInfo> ClaimKinds() {
+  return kKinds;
+}
+
+const ClaimKindInfo& ClaimKindOf(ClaimKind kind) {
+  return kKinds[static_cast<std::size_t>(kind)];
+}
+
+std::string_view ThingName(ThingKind thing) {
+  return kThingNames[static_cast<std::size_t>(thing)];
+}
+
+std::string_view BasisName(EvictionBasis basis) {
+  return kBasisNames[static_cast<std::size_t>(basis)];
+}
+
+std::string ClaimDescription(const Claim& claim) {
+  const ClaimKindInfo& info = ClaimKindOf(claim.kind);
+  std::string facts;
+  const auto add = [&facts](const std::string& fact) {
+    facts += Cat(facts.empty() ? "" : "、", fact);
+  };
+  if (info.thing != ThingAsked::kNone && info.thing != ThingAsked::kLandOnly &&
+      claim.thing != ThingKind::kNone) {
+    add(std::string(ThingName(claim.thing)));
+  }
+  if (!info.second.empty()) add(Cat(info.second, " ", YenText(claim.other)));
+  if (!info.first.empty()) add(Cat(info.first, " ", YenText(claim.amount)));
+  if (info.months) add(Cat("請求から提訴まで ", std::to_string(claim.months), "か月"));
+  if (claim.area) {
+    add(Cat("床面積 ", std::to_string(claim.area->num), "/", std::to_string(claim.area->den)));
+  }
+  if (claim.share) {
+    add(Cat("持分 ", std::to_string(claim.share->num), "/", std::to_string(claim.share->den)));
+  }
+  if (info.basis) add(Cat(BasisName(claim.basis), "に基づく"));
+  const std::string_view name = claim.kind == ClaimKind::kIncidental ? "附帯請求" : info.name;
+  return facts.empty() ? std::string(name) : Cat(name, "（", facts, "）");
 }
 
 ParsedCase ParseClaimCase(std::string_view text) {

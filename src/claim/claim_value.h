@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,34 @@ struct Claim {
   int months = 0;             // months from the demand to the suit (a rent change)
   std::string text;           // as it was written
 };
+
+// What a kind of claim asks, for forms that ask it field by field (the desktop's dialog, the
+// page's panel), in the order its written form has them: the second amount, the thing, the
+// first amount, then a part, a share and what an eviction rests on.
+enum class ThingAsked { kNone, kAny, kLandOrBuilding, kLandOnly };
+struct ClaimKindInfo {
+  ClaimKind kind;
+  std::string_view word;    // as written: "eviction"
+  std::string_view name;    // as the forms name it: "明渡し・引渡し"
+  std::string_view first;   // the caption of its amount ("" when it takes none)
+  std::string_view second;  // the caption of an amount before the thing ("" when none)
+  ThingAsked thing;
+  bool part;    // a part of a building by floor area
+  bool share;   // a share of a thing owned in common (required for a partition)
+  bool basis;   // what an eviction rests on
+  bool months;  // months from the demand to the suit
+};
+std::span<const ClaimKindInfo> ClaimKinds();
+const ClaimKindInfo& ClaimKindOf(ClaimKind kind);
+// The names a thing and an eviction's basis are given in forms, in the order of their enums
+// (a thing from kLand on).
+std::string_view ThingName(ThingKind thing);
+std::string_view BasisName(EvictionBasis basis);
+// A fraction as written, "60/300": A at most B, both above 0.
+std::optional<Part> ReadPart(std::string_view text);
+// A claim in words, as a statement lists it: "明渡し・引渡し（建物、評価額 12,000,000円、床面積
+// 60/300、占有）".
+std::string ClaimDescription(const Claim& claim);
 
 // Claims that share one economic interest: of these, the largest counts.
 using ClaimGroup = std::vector<Claim>;

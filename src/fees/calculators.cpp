@@ -135,6 +135,65 @@ CalculatorWorkings WillExplained(const CalculatorInput& input, CivilDate as_of) 
   return NotarialWillWorkings(WillRequestOf(input), as_of);
 }
 
+// A suit's claims: their value, then the stamps on it as the stamp calculator gives them.
+CalculatorOutputs ClaimsComputed(const CalculatorInput& input, CivilDate as_of) {
+  const ClaimInput& claims = std::get<ClaimInput>(input);
+  const CaseValue value = ValueOfCase(claims.claims, as_of);
+  CalculatorOutputs out;
+  out.values[out.count++] = value.value;
+  out.unconfirmed[0] = value.refused.has_value();
+  const CalculatorOutputs stamps = StampValues(value.value, as_of, claims.filing);
+  for (std::size_t i = 0; i < stamps.count; ++i) {
+    out.values[out.count] = stamps.values[i];
+    out.unconfirmed[out.count++] = stamps.unconfirmed[i] || value.refused.has_value();
+  }
+  return out;
+}
+CalculatorWorkings ClaimsExplained(const CalculatorInput& input, CivilDate as_of) {
+  const ClaimInput& claims = std::get<ClaimInput>(input);
+  const CaseValue value = ValueOfCase(claims.claims, as_of);
+  CalculatorWorkings out;
+  using Id = CalculatorWorkings::LineId;
+  if (value.refused) {
+    const Id refused = out.Line(*value.refused);
+    out.AddUnconfirmed({refused}, *value.refused);
+    for (std::size_t i = 0; i < 6; ++i) out.AddUnconfirmed({refused}, *value.refused);
+    return out;
+  }
+  // Each claim a line, as many as a value has room for; the rest together on the last.
+  std::vector<Id> lines;
+  lines.push_back(
+      out.Line("訴額の算定：請求ごとの価額を合算し、経済的利益が共通する請求は最も"
+               "大きいものだけを数える（民事訴訟法9条1項）"));
+  const std::size_t room = CalculatorWorkings::kMaxLinesEach - 3;
+  std::string rest;
+  std::string formula;
+  for (std::size_t i = 0; i < value.claims.size(); ++i) {
+    const ValuedClaim& c = value.claims[i];
+    const std::string said =
+        Cat(std::to_string(i + 1), ". ", c.text, "：", c.working, c.counted ? "" : "（数えない）");
+    if (i + 1 < room || value.claims.size() == room) {
+      lines.push_back(out.Line(said));
+    } else {
+      rest += Cat(rest.empty() ? "" : "／", said);
+    }
+    if (c.counted) formula += Cat(formula.empty() ? "" : " + ", Grouped(c.value));
+  }
+  if (!rest.empty()) lines.push_back(out.Line(rest));
+  std::string notes;
+  for (const std::string& note : value.notes) notes += Cat(notes.empty() ? "※" : "／※", note);
+  if (!notes.empty()) lines.push_back(out.Line(notes));
+  lines.push_back(out.Line(
+      value.value <= kSummaryCourtLimit
+          ? Cat(YenText(kSummaryCourtLimit), "以下：簡易裁判所の事物管轄（裁判所法33条1項1号）")
+          : Cat(YenText(kSummaryCourtLimit),
+                "を超える：地方裁判所の事物管轄（裁判所法33条1項1号）")));
+  out.Add(std::span<const Id>(lines), WorkingRounding::kNone, value.value,
+          formula.empty() ? std::string("0") : formula);
+  out.Include(StampWorkings(value.value, as_of, claims.filing));
+  return out;
+}
+
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
                                                "支払命令", "借地非訟", "調停申立"};
@@ -160,6 +219,8 @@ constexpr std::string_view kLabourTribunalCaptions[] = {"申立手数料"};
 constexpr std::string_view kNonMeritsAppealCaptions[] = {"控　訴", "上　告"};
 constexpr std::string_view kRefundCaptions[] = {"還付される額"};
 constexpr std::string_view kWillCaptions[] = {"合計"};
+constexpr std::string_view kClaimCaptions[] = {"訴額",     "訴　状",   "控　訴",  "上　告",
+                                               "支払命令", "借地非訟", "調停申立"};
 
 constexpr std::string_view kBenefit = "経済的利益の金額";
 
@@ -328,6 +389,18 @@ constexpr Calculator kCalculators[] = {
      .taxed = false,
      .title = "遺言の手数料（相続人ごと）",
      .withheld = false},
+    // A suit's claims from their facts: a dialog of its own, and the batch's own kind.
+    {.id = CalculatorId::kClaimValue,
+     .name = "claim-value",
+     .input_caption = "請求",
+     .output_captions = kClaimCaptions,
+     .input = InputKind::kClaims,
+     .compute = &ClaimsComputed,
+     .explain = &ClaimsExplained,
+     .taxed = false,
+     .title = "訴額の算定",
+     .withheld = false,
+     .known_from = kStampFirstEdition},
 };
 #undef RANVELO_ATTORNEY_ROW
 
@@ -339,7 +412,7 @@ constexpr bool InIdOrder() {
   return true;
 }
 static_assert(InIdOrder());
-static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kNotarialWill) + 1);
+static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kClaimValue) + 1);
 
 // The windows' and the batch's kinds: every row before the will's.
 constexpr std::size_t kOfOneAmount = static_cast<std::size_t>(CalculatorId::kNotarialWill);
@@ -358,6 +431,12 @@ CalculatorInput Calculator::InputOf(Money amount) const {
       return WillInput{{amount}};
     case InputKind::kAfterProcedure:
       return AfterProcedureInput{amount, std::nullopt};
+    case InputKind::kClaims: {
+      Claim money;
+      money.amount = amount;
+      money.text = ClaimDescription(money);
+      return ClaimInput{{{money}}};
+    }
   }
   return AmountInput{amount};
 }
@@ -372,6 +451,7 @@ Money AmountOf(const CalculatorInput& input) {
     Money operator()(const StampInput& s) const { return s.amount; }
     Money operator()(const ChangeInput& c) const { return c.later; }
     Money operator()(const AfterProcedureInput& a) const { return a.amount; }
+    Money operator()(const ClaimInput&) const { return Money(); }
     Money operator()(const WillInput& w) const {
       Money sum;
       for (const Money share : w.shares) sum = sum + share;
@@ -412,6 +492,17 @@ std::string InputText(const CalculatorInput& input) {
       if (!asked.empty()) text += Cat("（", asked, "）");
       return text;
     }
+    std::string operator()(const ClaimInput& c) const {
+      std::string text;
+      for (const ClaimGroup& group : c.claims) {
+        std::string one;
+        for (const Claim& claim : group) one += Cat(one.empty() ? "" : " ｜ ", claim.text);
+        text += Cat(text.empty() ? "" : " ＋ ", one);
+      }
+      if (c.filing.filing == Filing::kUnstated) return text;
+      return Cat(text, "（", TitleOf(c.filing.filing), "、被告・相手方 ",
+                 std::to_string(c.filing.parties), "人）");
+    }
   } text;
   return std::visit(text, input);
 }
@@ -431,6 +522,15 @@ std::string PlainInputText(const CalculatorInput& input) {
       std::string text;
       for (const Money share : w.shares)
         text += Cat(text.empty() ? "" : " + ", PlainDecimal(share));
+      return text;
+    }
+    std::string operator()(const ClaimInput& c) const {
+      std::string text;
+      for (const ClaimGroup& group : c.claims) {
+        std::string one;
+        for (const Claim& claim : group) one += Cat(one.empty() ? "" : " | ", claim.text);
+        text += Cat(text.empty() ? "" : "; ", one);
+      }
       return text;
     }
   } text;

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "claim/claim_value.h"
 #include "fees/edition.h"
 #include "fees/notarial_will.h"
 #include "fees/stamp.h"
@@ -48,6 +49,7 @@ enum class CalculatorId {
   kUnvaluable,
   // Beyond the windows' fields: a dialog of its own, and the batch's own kind.
   kNotarialWill,  // a will's notarial fee per heir (an amount alone: one heir, nothing else)
+  kClaimValue,    // a suit's value from its claims, and the stamps on it
 };
 
 // What a calculator is given, each kind of input a type of its own: an amount; an amount and
@@ -74,15 +76,21 @@ struct WillInput {
   std::vector<Money> shares;  // each heir's or legatee's; one of 0 or less counts as none
   WillOptions options{};
 };
+// A suit's claims, valued from their facts, and how it is filed (for the stamps on the value).
+struct ClaimInput {
+  ClaimCase claims;
+  FilingOptions filing{};
+};
 using CalculatorInput =
-    std::variant<AmountInput, StampInput, ChangeInput, WillInput, AfterProcedureInput>;
+    std::variant<AmountInput, StampInput, ChangeInput, WillInput, AfterProcedureInput, ClaimInput>;
 
 // The kind of input, by its place in CalculatorInput.
-enum class InputKind { kAmount, kStamp, kChange, kWill, kAfterProcedure };
+enum class InputKind { kAmount, kStamp, kChange, kWill, kAfterProcedure, kClaims };
 InputKind KindOf(const CalculatorInput& input);
 // The one amount an input stands for, where a single number is asked (a statement's amount
 // column): the amount; the later of a change; the shares' sum (throws std::overflow_error
-// when that is beyond any amount).
+// when that is beyond any amount); of claims, whose value depends on the day, none (0: a
+// calculation's amount is then its first value).
 Money AmountOf(const CalculatorInput& input);
 // What was asked, as the statement writes it: "1,234,567円"; "1,200,000円 → 2,400,000円";
 // "6,000,000円 + 4,000,000円（祭祀主宰者の指定）"; the stamp's way of filing where stated.

@@ -49,6 +49,21 @@ std::string CalculatorWorkings::Joined(std::size_t i, std::string_view separator
   return text;
 }
 
+void CalculatorWorkings::Include(const CalculatorWorkings& other) {
+  std::array<LineId, kMaxLines> moved{};
+  for (std::size_t id = 0; id < other.m_line_count; ++id)
+    moved[id] = Line(other.line(static_cast<LineId>(id)));
+  for (std::size_t i = 0; i < other.count(); ++i) {
+    std::array<LineId, kMaxLinesEach> lines{};
+    const std::span<const LineId> from = other.lines(i);
+    for (std::size_t k = 0; k < from.size(); ++k) lines[k] = moved[from[k]];
+    Add(std::span<const LineId>(lines.data(), from.size()), other.rounding(i), other.value(i),
+        other.formula(i));
+    m_items[m_count - 1].applies = other.applies(i);
+    m_items[m_count - 1].confirmed = other.confirmed(i);
+  }
+}
+
 std::string CalculatorWorkings::Text(std::size_t i) const {
   return Joined(i, "\n");
 }

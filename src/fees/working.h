@@ -86,6 +86,9 @@ public:
     m_items[m_count - 1].confirmed = false;
   }
 
+  // Adds another calculator's values after these, with their lines.
+  void Include(const CalculatorWorkings& other);
+
   std::size_t count() const { return m_count; }
   bool applies(std::size_t i) const { return m_items[i].applies; }
   bool confirmed(std::size_t i) const { return m_items[i].confirmed; }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../common/claim_cases.h"
+#include "calculation/calculation.h"
 #include "calendar/civil_date.h"
+#include "fees/stamp.h"
 #include "money/money_text.h"
 
 namespace ranvelo {
@@ -19,6 +21,70 @@ TEST(ClaimValueTest, EveryWorkedCaseGivesItsValue) {
     ASSERT_FALSE(value.refused) << c.what;
     EXPECT_EQ(PlainDecimal(value.value), c.value) << c.what << ": " << c.claims;
   }
+}
+
+// The case as a calculation of its own, as the dialog and the statement record it: its value
+// first, then the stamps on that value.
+TEST(ClaimValueTest, ACaseIsACalculationOfItsValueAndTheStampsOnIt) {
+  for (const ClaimValueCase& c : ReadClaimValueCases()) {
+    const CivilDate as_of = *ParseIsoDate(c.as_of);
+    const ParsedCase parsed = ParseClaimCase(c.claims);
+    const Calculation calc({CalculatorId::kClaimValue, ClaimInput{parsed.claims}, as_of, true});
+    ASSERT_EQ(calc.count(), 7u);
+    EXPECT_EQ(PlainDecimal(calc.value(0).exact), c.value) << c.what;
+    EXPECT_EQ(calc.amount(), calc.value(0).exact);
+    const StampFeeResult stamps = StampFees(calc.value(0).exact);
+    EXPECT_EQ(calc.value(1).exact, stamps.complaint) << c.what;
+    EXPECT_EQ(calc.value(6).exact, stamps.conciliation) << c.what;
+    const std::string working = calc.workings().Text(0);
+    for (const ClaimGroup& group : parsed.claims) {
+      for (const Claim& claim : group) EXPECT_NE(working.find(claim.text), std::string::npos);
+    }
+    EXPECT_NE(working.find(calc.value(0).exact <= Money::Yen(1'400'000) ? "以下：簡易裁判所"
+                                                                        : "を超える：地方裁判所"),
+              std::string::npos)
+        << working;
+  }
+  // Many claims: each has its place in the working, the later ones on one line.
+  const ParsedCase many =
+      ParseClaimCase("money 1; money 2; money 3; money 4; money 5; money 6; money 7");
+  const Calculation seven(
+      {CalculatorId::kClaimValue, ClaimInput{many.claims}, {2026, 12, 16}, true});
+  EXPECT_EQ(seven.value(0).exact, Money::Yen(28));
+  const std::string working = seven.workings().Text(0);
+  for (const char* said : {"1. money 1", "4. money 4", "5. money 5", "7. money 7"}) {
+    EXPECT_NE(working.find(said), std::string::npos) << said << "\n" << working;
+  }
+  EXPECT_EQ(seven.workings().FormulaText(0), "計算：1 + 2 + 3 + 4 + 5 + 6 + 7 = 28円");
+}
+
+// A claim put together field by field reads as its kind asks, and says in words what it is.
+TEST(ClaimValueTest, EveryKindSaysWhatItAsksAndDescribesItself) {
+  for (const ClaimKindInfo& info : ClaimKinds()) {
+    EXPECT_EQ(&ClaimKindOf(info.kind), &info);
+    Claim claim;
+    claim.kind = info.kind;
+    claim.amount = Money::Yen(3'000'000);
+    claim.other = Money::Yen(1'000'000);
+    if (info.thing != ThingAsked::kNone) claim.thing = ThingKind::kLand;
+    if (info.share) claim.share = Part{1, 2};
+    claim.text = ClaimDescription(claim);
+    EXPECT_EQ(claim.text.rfind(std::string(info.name.substr(0, 6)), 0), 0u) << claim.text;
+    EXPECT_EQ(claim.text.find("3,000,000円") != std::string::npos, !info.first.empty());
+    EXPECT_EQ(claim.text.find("1,000,000円") != std::string::npos, !info.second.empty());
+    const CaseValue value = ValueOfCase({{claim}}, {2026, 12, 16});
+    EXPECT_FALSE(value.refused) << info.word;
+  }
+  Claim eviction;
+  eviction.kind = ClaimKind::kEviction;
+  eviction.thing = ThingKind::kBuilding;
+  eviction.amount = Money::Yen(12'000'000);
+  eviction.area = ReadPart(" 60/300 ");
+  eviction.basis = EvictionBasis::kPossession;
+  EXPECT_EQ(ClaimDescription(eviction),
+            "明渡し・引渡し（建物、評価額 12,000,000円、床面積 60/300、占有に基づく）");
+  EXPECT_FALSE(ReadPart("300/60"));
+  EXPECT_FALSE(ReadPart("0/3"));
 }
 
 TEST(ClaimValueTest, EachClaimSaysItsRuleSourceAndWhetherItCounts) {
