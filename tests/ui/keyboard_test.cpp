@@ -185,6 +185,7 @@ private slots:
                                       s->view,
                                       s->willButton,
                                       s->courtSumsButton,
+                                      s->claimValueButton,
                                       s->printButton,
                                       s->copyButton,
                                       s->csvButton};

@@ -64,6 +64,19 @@ public:
     m_openCourtSums = std::move(open);
   }
 
+  // Shows the dialog of a suit's value from its claims; the main window says how.
+  void openClaimValue() const {
+    if (m_openClaimValue) m_openClaimValue();
+  }
+  void setClaimValueOpener(std::function<void()> open) { m_openClaimValue = std::move(open); }
+  // Puts a claim's value into the stamp calculator's field and calculates it there.
+  void calculateStamps(ranvelo::Money value) const {
+    if (m_calculateStamps) m_calculateStamps(value);
+  }
+  void setStampCalculator(std::function<void(ranvelo::Money)> calculate) {
+    m_calculateStamps = std::move(calculate);
+  }
+
 private:
   Dialogs& m_dialogs;
   HelpSystem& m_help;
@@ -74,4 +87,6 @@ private:
   std::unique_ptr<StatementLog> m_statementLog;
   std::function<void(ranvelo::Money)> m_openWillPerHeir;
   std::function<void(ranvelo::Money)> m_openCourtSums;
+  std::function<void()> m_openClaimValue;
+  std::function<void(ranvelo::Money)> m_calculateStamps;
 };

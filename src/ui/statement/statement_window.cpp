@@ -148,6 +148,8 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   willButton->setObjectName(QStringLiteral("willButton"));
   courtSumsButton = new QPushButton(QStringLiteral("裁判所の手数料（差額・還付など）..."), this);
   courtSumsButton->setObjectName(QStringLiteral("courtSumsButton"));
+  claimValueButton = new QPushButton(QStringLiteral("訴額の算定..."), this);
+  claimValueButton->setObjectName(QStringLiteral("claimValueButton"));
   view = new QPlainTextEdit;
   view->setObjectName(QStringLiteral("statementText"));
   view->setReadOnly(true);
@@ -188,6 +190,7 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(willButton);
   buttons->addWidget(courtSumsButton);
+  buttons->addWidget(claimValueButton);
   buttons->addStretch(1);
   buttons->addWidget(printButton);
   buttons->addWidget(copyButton);
@@ -215,15 +218,17 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   connect(csvButton, &QPushButton::clicked, this, &StatementWindow::saveCsv);
   connect(willButton, &QPushButton::clicked, this, [this] { m_context.openWillPerHeir(); });
   connect(courtSumsButton, &QPushButton::clicked, this, [this] { m_context.openCourtSums(); });
+  connect(claimValueButton, &QPushButton::clicked, this, [this] { m_context.openClaimValue(); });
   StatementLog& log = context.statementLog();
   connect(&log, &StatementLog::added, this, &StatementWindow::addEntry);
   connect(&log, &StatementLog::rearranged, this, &StatementWindow::rebuild);
   connect(&log, &StatementLog::removed, this, &StatementWindow::entriesRemoved);
   connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::inclusionChanged);
   // Tab in reading order: the head, the list and its buttons, the text, the buttons below.
-  QWidget* order[] = {referenceDate, today,           issuer,      addressee,    subject,
-                      withholding,   entries,         newButton,   removeButton, view,
-                      willButton,    courtSumsButton, printButton, copyButton,   csvButton};
+  QWidget* order[] = {referenceDate,    today,       issuer,     addressee,
+                      subject,          withholding, entries,    newButton,
+                      removeButton,     view,        willButton, courtSumsButton,
+                      claimValueButton, printButton, copyButton, csvButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   AddDialogKeys(this, true);
   entries->installEventFilter(this);

@@ -50,6 +50,7 @@ public:
   QPushButton* removeButton;
   QPushButton* willButton;
   QPushButton* courtSumsButton;
+  QPushButton* claimValueButton;
   QPlainTextEdit* view;
   QPushButton* printButton;
   QPushButton* copyButton;

@@ -16,6 +16,7 @@
 #include "ui/app/fonts.h"
 #include "ui/app/help.h"
 #include "ui/app/modal_dialogs.h"
+#include "ui/dialogs/claim_value_dialog.h"
 #include "ui/dialogs/court_sums_dialog.h"
 #include "ui/dialogs/will_dialog.h"
 #include "ui/field/number_field.h"
@@ -88,6 +89,22 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     if (m_courtSums == nullptr) m_courtSums = new CourtSumsDialog(context, this);
     m_courtSums->present(amount);
   });
+  context.setClaimValueOpener([this, &context] {
+    if (m_claimValue == nullptr) m_claimValue = new ClaimValueDialog(context, this);
+    m_claimValue->present();
+  });
+  context.setStampCalculator([this](ranvelo::Money value) {
+    NValEdit7->setValue(ranvelo::MoneyToValue(value));
+    BitBtn1Click();
+    raise();
+    activateWindow();
+    NValEdit7->setFocus();
+  });
+  // The stamp amount is worked out from the case's claims in a dialog of its own.
+  auto* claimValue = new QAction(QStringLiteral("訴額の算定..."), NValEdit7);
+  claimValue->setObjectName(QStringLiteral("claimValue"));
+  connect(claimValue, &QAction::triggered, this, [&context] { context.openClaimValue(); });
+  NValEdit7->addContextAction(claimValue);
   // The stamp values offer the sums worked out from the same table.
   for (TNValEdit* output : {NValEdit1, NValEdit2, NValEdit3, NValEdit4, NValEdit5, NValEdit6}) {
     auto* sums = new QAction(QStringLiteral("裁判所の手数料（差額・還付など）..."), output);
@@ -124,6 +141,8 @@ TForm1::~TForm1() {
   // The dialogs go with this window.
   m_context.setWillPerHeirOpener(nullptr);
   m_context.setCourtSumsOpener(nullptr);
+  m_context.setClaimValueOpener(nullptr);
+  m_context.setStampCalculator(nullptr);
 }
 
 void TForm1::buildStampGroup(QWidget* client) {

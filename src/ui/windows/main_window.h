@@ -16,6 +16,7 @@ class QPushButton;
 class NotesPane;
 class StatementWindow;
 class WillDialog;
+class ClaimValueDialog;
 class CourtSumsDialog;
 class QSessionManager;
 class TNValEdit;
@@ -77,6 +78,7 @@ public slots:
   WillDialog* willDialog() const { return m_will; }
   // The dialog of the court fees worked out by hand, made when first asked for.
   CourtSumsDialog* courtSumsDialog() const { return m_courtSums; }
+  ClaimValueDialog* claimValueDialog() const { return m_claimValue; }
 
 protected:
   bool focusNextPrevChild(bool next) override;
@@ -98,6 +100,7 @@ private:
   StatementWindow* m_statement = nullptr;
   WillDialog* m_will = nullptr;
   CourtSumsDialog* m_courtSums = nullptr;
+  ClaimValueDialog* m_claimValue = nullptr;
   // The window's calculators, in the order of ranvelo::CalculatorId from kStamp to kWill.
   std::vector<CalculatorBinding> m_calculators;
   bool m_firstShow = true;
