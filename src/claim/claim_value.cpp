@@ -190,8 +190,11 @@ std::string ReadClaim(std::string_view text, Claim& claim) {
     case ClaimKind::kRentChange: {
       error = amount(claim.amount, "the monthly difference");
       if (error.empty()) {
-        const std::optional<int> months = at < w.size() ? ParseCount(w[at], 0, 1200) : std::nullopt;
-        if (!months) return "the months from the demand to the suit expected (0 to 1200)";
+        const std::optional<int> months =
+            at < w.size() ? ParseCount(w[at], 0, kMaxClaimMonths) : std::nullopt;
+        if (!months)
+          return Cat("the months from the demand to the suit expected (0 to ",
+                     std::to_string(kMaxClaimMonths), ")");
         claim.months = *months;
         ++at;
       }

@@ -95,6 +95,10 @@ using ClaimGroup = std::vector<Claim>;
 // A suit's claims: its groups, added.
 using ClaimCase = std::vector<ClaimGroup>;
 
+// A suit's claims the forms take at most, and the months a rent change reaches back at most.
+inline constexpr int kMaxClaims = 100;
+inline constexpr int kMaxClaimMonths = 1'200;
+
 // Reads a case as ranvelo-calc and the page write it: claims joined by ";" are added, claims
 // joined by "|" share one interest. A claim is its kind and facts in words, amounts in the
 // program's usual forms: "money 700,000", "eviction building 12,000,000 area 60/300

@@ -43,7 +43,7 @@ void AmountMembers(JsonWriter& json, Money x) {
 
 // Why a request cannot be answered: the field to change and what to tell the user.
 struct RequestFailure {
-  std::string_view field;
+  std::string field;
   std::string message;
 };
 
@@ -372,6 +372,134 @@ const char* Guarded(F&& f) {
   }
 }
 
+// A suit's claims as the page's panel gives them: one a line, its fields separated by tabs in
+// this order: the kind's word, "1" where it shares one interest with the claim before, the
+// thing (1 land, 2 building, 3 movable), the amount, the second amount, the months, the part,
+// the share, the basis (0 ownership, 1 lease, 2 a contract's end, 3 possession). Each field is
+// read as the kind asks; a failure names the field as the page does ("claim-2-first").
+struct ReadCase {
+  ClaimCase claims;
+  std::optional<RequestFailure> failure;
+};
+ReadCase ReadClaimRows(std::string_view rows) {
+  ReadCase out;
+  std::size_t number = 0;
+  while (!rows.empty() || number == 0) {
+    const std::size_t end = rows.find('\n');
+    const std::string_view line = rows.substr(0, end);
+    rows = end == std::string_view::npos ? std::string_view() : rows.substr(end + 1);
+    ++number;
+    if (number > std::size_t(kMaxClaims)) {
+      out.failure = {"claims", Cat("請求は", std::to_string(kMaxClaims), "件まで入力できます。")};
+      return out;
+    }
+    std::vector<std::string_view> f;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      f.push_back(line.substr(at, tab == std::string_view::npos ? tab : tab - at));
+      if (tab == std::string_view::npos) break;
+      at = tab + 1;
+    }
+    f.resize(9);
+    const std::string field = Cat("claim-", std::to_string(number), "-");
+    const auto fail = [&](std::string_view which, std::string message) {
+      out.failure = RequestFailure{Cat(field, which), std::move(message)};
+      return out;
+    };
+    const auto kinds = ClaimKinds();
+    const auto info = std::find_if(kinds.begin(), kinds.end(),
+                                   [&](const ClaimKindInfo& k) { return k.word == f[0]; });
+    if (info == kinds.end()) return fail("kind", "請求の種類が分かりません。");
+    Claim claim;
+    claim.kind = info->kind;
+    if (info->thing != ThingAsked::kNone) {
+      const std::optional<int> thing = ParseCount(f[2], 1, 3);
+      if (!thing || (info->thing != ThingAsked::kAny && *thing == 3) ||
+          (info->thing == ThingAsked::kLandOnly && *thing != 1)) {
+        return fail("thing", "目的物を選んでください。");
+      }
+      claim.thing = static_cast<ThingKind>(*thing);
+    }
+    for (const auto& [text, to, caption, which] :
+         {std::tuple{f[3], &claim.amount, info->first, "first"},
+          std::tuple{f[4], &claim.other, info->second, "second"}}) {
+      if (caption.empty()) continue;
+      if (TrimBlank(text).empty()) return fail(which, Cat(caption, "を入力してください。"));
+      const ParsedAmount parsed = ParseAmount(text);
+      if (!parsed.amount) return fail(which, std::string(DescribeInJapanese(parsed.error)));
+      if (*parsed.amount < Money()) return fail(which, Cat(caption, "は0以上で入力してください。"));
+      *to = *parsed.amount;
+    }
+    if (info->months) {
+      const std::optional<int> months = ReadCount(std::string(f[5]).c_str(), 0, 0, kMaxClaimMonths);
+      if (!months) return fail("months", CountMessage("月数", 0, kMaxClaimMonths));
+      claim.months = *months;
+    }
+    for (const auto& [text, to, asked, which, caption] :
+         {std::tuple{f[6], &claim.area, info->part, "area", "床面積の割合"},
+          std::tuple{f[7], &claim.share, info->share, "share", "持分"}}) {
+      if (!asked || TrimBlank(text).empty()) continue;
+      *to = ReadPart(text);
+      if (!*to)
+        return fail(which, Cat(caption, "は 60/300 のように、分母以下の分子で入力してください。"));
+    }
+    if (claim.kind == ClaimKind::kPartition && !claim.share) {
+      return fail("share", "共有物分割には原告の持分を入力してください。");
+    }
+    if (info->basis) {
+      const std::optional<int> basis = ParseCount(f[8], 0, 3);
+      if (!basis) return fail("basis", "明渡しの根拠を選んでください。");
+      claim.basis = static_cast<EvictionBasis>(*basis);
+    }
+    claim.text = ClaimDescription(claim);
+    if (f[1] == "1" && !out.claims.empty()) {
+      out.claims.back().push_back(std::move(claim));
+    } else {
+      out.claims.push_back({std::move(claim)});
+    }
+  }
+  return out;
+}
+
+const char* ClaimValue(const char* rows, const char* as_of, const char* filing,
+                       const char* parties) {
+  Request request;
+  ReadDate(as_of, request);
+  if (!request.failure) ReadFiling(filing, parties, request);
+  if (request.failure) return Failure(*request.failure);
+  ReadCase read = ReadClaimRows(rows ? rows : "");
+  if (read.failure) return Failure(*read.failure);
+  const Calculation calculation({CalculatorId::kClaimValue,
+                                 ClaimInput{std::move(read.claims), request.filing}, request.as_of,
+                                 true});
+  const CaseValue valued =
+      ValueOfCase(std::get<ClaimInput>(calculation.request().input).claims, request.as_of);
+  JsonWriter json;
+  json.BeginObject().Key("ok").Bool(true).Member("title", TitleOf(calculation.calculator()));
+  json.Member("inputText", calculation.inputText());
+  json.Member("filed", FiledText(request.filing, request.as_of));
+  json.Member("asOf", IsoDate(request.as_of)).Member("asOfText", JapaneseDate(request.as_of));
+  json.Key("claims").BeginArray();
+  for (const ValuedClaim& c : valued.claims) {
+    json.BeginObject().Member("text", c.text).Member("yen", YenText(c.value));
+    json.Key("counted").Bool(c.counted).EndObject();
+  }
+  json.EndArray();
+  Statement statement;
+  statement.Add({TimeOfDayInJapan(), calculation});
+  json.Member("working", statement.EntryBody(0, {TodayInJapan(), "", "", false}));
+  json.Key("values").BeginArray();
+  for (std::size_t i = 0; i < calculation.count(); ++i) {
+    const CalculatedValue v = calculation.value(i);
+    json.BeginObject().Member("caption", v.caption).Key("confirmed").Bool(v.confirmed);
+    AmountMembers(json, v.exact);
+    json.Member("shown", v.confirmed ? YenText(v.shown) : std::string(kUnconfirmedNewLaw));
+    json.EndObject();
+  }
+  json.EndArray().EndObject();
+  return Give(json.text());
+}
+
 }  // namespace
 }  // namespace ranvelo
 
@@ -396,6 +524,45 @@ const char* ranvelo_calculators() {
 }
 
 // What the core takes at most, where the page needs to know it beforehand: {"heirs"}.
+// The kinds of claim and what each asks: [{"word", "name", "first", "second", "things":
+// [{"value", "name"}], "part", "share", "basis", "months"}], then the bases of an eviction.
+const char* ranvelo_claim_kinds() {
+  using namespace ranvelo;
+  JsonWriter json;
+  json.BeginObject().Key("kinds").BeginArray();
+  for (const ClaimKindInfo& k : ClaimKinds()) {
+    json.BeginObject().Member("word", k.word).Member("name", k.name);
+    json.Member("first", k.first).Member("second", k.second).Key("things").BeginArray();
+    for (const ThingKind t : {ThingKind::kLand, ThingKind::kBuilding, ThingKind::kMovable}) {
+      const bool offered = k.thing == ThingAsked::kAny ||
+                           (k.thing == ThingAsked::kLandOrBuilding && t != ThingKind::kMovable) ||
+                           (k.thing == ThingAsked::kLandOnly && t == ThingKind::kLand);
+      if (!offered) continue;
+      json.BeginObject().Member("value", std::to_string(static_cast<int>(t)));
+      json.Member("name", ThingName(t)).EndObject();
+    }
+    json.EndArray().Key("part").Bool(k.part).Key("share").Bool(k.share);
+    json.Key("basis").Bool(k.basis).Key("months").Bool(k.months).EndObject();
+  }
+  json.EndArray().Key("bases").BeginArray();
+  for (const EvictionBasis b : {EvictionBasis::kOwnership, EvictionBasis::kLease,
+                                EvictionBasis::kContractEnd, EvictionBasis::kPossession}) {
+    json.BeginObject().Member("value", std::to_string(static_cast<int>(b)));
+    json.Member("name", BasisName(b)).EndObject();
+  }
+  json.EndArray().Member("maxClaims", std::to_string(kMaxClaims)).EndObject();
+  return Give(json.text());
+}
+
+// A suit's value from its claims, one a line as ReadClaimRows reads them: {"ok": true,
+// "inputText", "asOfText", "claims": [{"text", "yen", "counted"}], "working", "values":
+// [{"caption", "confirmed", "plain", "yen", "shown"}]} (the value first, then the stamps), or
+// {"ok": false, "field": "claim-N-first" | "claims" | "as-of" | ..., "message"}.
+const char* ranvelo_claim_value(const char* rows, const char* as_of, const char* filing,
+                                const char* parties) {
+  return ranvelo::Guarded([&] { return ranvelo::ClaimValue(rows, as_of, filing, parties); });
+}
+
 const char* ranvelo_limits() {
   using namespace ranvelo;
   JsonWriter json;

@@ -136,6 +136,63 @@ async function fillWill(c) {
   }
 }
 
+// The claim-value cases every test of the program computes.
+const claimCases = readFileSync(join(root, 'tests/data/claim_value_cases.tsv'), 'utf8').split('\n')
+  .filter((line) => line !== '' && !line.startsWith('#')).map((line) => {
+    const [asOf, claims, value, what] = line.split('\t');
+    return { asOf, claims, value, what };
+  });
+
+// A claim written as ranvelo-calc reads it, as the fields of the page's panel: its kind, the
+// second amount (written before the thing), the thing, the amount, months, part, share, basis.
+function claimFieldsOf(written) {
+  const w = written.trim().split(/\s+/);
+  const kind = { derivative: 'company', resolution: 'company' }[w[0]] ?? w[0];
+  const fields = { kind };
+  let i = 1;
+  if (['security', 'cancel-mortgage', 'fraudulent', 'recurring'].includes(kind)) fields.second = w[i++];
+  if (['ownership', 'eviction', 'lease-right', 'possession-right', 'security', 'cancel-mortgage', 'partition'].includes(kind)) {
+    fields.thing = { land: '1', building: '2', movable: '3' }[w[i++]];
+  }
+  if (!['non-property', 'company'].includes(kind)) fields.first = w[i++];
+  if (kind === 'rent-change') fields.months = w[i++];
+  const bases = { ownership: '0', lease: '1', 'contract-end': '2', possession: '3' };
+  while (i < w.length) {
+    if (w[i] === 'area' || w[i] === 'share') {
+      fields[w[i]] = w[i + 1];
+      i += 2;
+    } else {
+      fields.basis = bases[w[i++]];
+    }
+  }
+  return fields;
+}
+
+// Fills in a case's claims in the panel as a user does, a claim after another.
+async function fillClaims(c) {
+  await page.fill('#as-of', c.asOf);
+  await page.dispatchEvent('#as-of', 'change');
+  const claims = [];
+  for (const group of c.claims.split(';')) {
+    for (const [k, claim] of group.split('|').entries()) claims.push({ fields: claimFieldsOf(claim), joined: k > 0 });
+  }
+  for (const [i, claim] of claims.entries()) {
+    const n = i + 1;
+    if (i >= await page.locator('#claim-rows > li').count()) await page.click('#add-claim');
+    await page.selectOption(`#claim-${n}-kind`, claim.fields.kind);
+    for (const name of ['thing', 'basis']) {
+      if (claim.fields[name] !== undefined) await page.selectOption(`#claim-${n}-${name}`, claim.fields[name]);
+    }
+    for (const name of ['second', 'first', 'months', 'area', 'share']) {
+      if (claim.fields[name] !== undefined) await page.fill(`#claim-${n}-${name}`, claim.fields[name]);
+    }
+    if (claim.joined) await page.check(`#claim-${n}-joined`);
+  }
+}
+
+// The case's value as the panel shows it, as a plain decimal; null when none is shown.
+const claimValue = () => page.$eval('#claims-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
+
 // The will's total as the page shows it, as a plain decimal; null when none is shown.
 const willTotal = () => page.$eval('#will-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
 
@@ -811,6 +868,65 @@ describe('the page', () => {
     const statement = await printThrough('print-result');
     assert.ok(statement.text.includes('公正証書作成手数料'));
     assert.ok(!statement.text.includes('遺言の手数料（相続人ごと）'), statement.text);
+  });
+
+  it('values every worked case of claims as ranvelo-calc does, from their facts field by field', async () => {
+    for (const c of claimCases) {
+      await open();
+      await fillClaims(c);
+      assert.equal(await claimValue(), c.value, `${c.what}: ${c.claims}`);
+      const stamps = calc(['--no-header', '--as-of', c.asOf, 'claim-value', c.claims]).trim().split('\t');
+      const shown = await page.$$eval('#claims-result tr td', (cells) => cells.map((td) => td.dataset.plain));
+      assert.deepEqual(shown, stamps.slice(1), c.what);
+    }
+  });
+
+  it('takes an eviction of part of a building by the keyboard, says a wrong part, and keeps the claims in its link', async () => {
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await open();
+    await page.fill('#as-of', '2026-12-16');
+    await page.dispatchEvent('#as-of', 'change');
+    await page.focus('#claim-1-kind');
+    await page.selectOption('#claim-1-kind', 'eviction');
+    assert.equal(await page.isVisible('#claim-1-area'), true);
+    assert.equal(await page.isVisible('#claim-1-months'), false);
+    await page.keyboard.press('Tab');
+    await page.selectOption('#claim-1-thing', '2');
+    await page.focus('#claim-1-first');
+    await page.keyboard.type('12,000,000');
+    assert.equal(await claimValue(), '6000000');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'claim-1-area');
+    await page.keyboard.type('60/30');
+    assert.equal(await claimValue(), null);
+    assert.match(await page.textContent('#claim-1-area-error'), /床面積の割合/);
+    await page.keyboard.type('0');
+    await page.selectOption('#claim-1-basis', '3');
+    assert.equal(await claimValue(), '800000');
+    const working = await page.textContent('#claims-result .working');
+    for (const said of ['床面積の割合 60/300', '3分の1', '訴訟物の価額の算定基準について', '簡易裁判所']) {
+      assert.ok(working.includes(said), said);
+    }
+    await page.screenshot({ path: join(tmpdir(), 'ranvelo-claims-1366.png'), fullPage: false });
+    // A guarantor's claim for the same debt: one interest, the larger counts.
+    await page.click('#add-claim');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'claim-2-kind');
+    await page.fill('#claim-2-first', '500,000');
+    assert.equal(await claimValue(), '1300000');
+    await page.check('#claim-2-joined');
+    assert.equal(await claimValue(), '800000');
+    await page.click('#claims-link');
+    const link = page.url();
+    assert.match(link, /#claims=/);
+    await open(link.slice(link.indexOf('#')));
+    assert.equal(await claimValue(), '800000');
+    assert.equal(await page.locator('#claim-rows > li').count(), 2);
+    assert.equal(await page.isChecked('#claim-2-joined'), true);
+    // The second claim removed: the first alone.
+    await page.click('#claim-rows > li:nth-child(2) .remove-claim');
+    assert.equal(await page.locator('#claim-rows > li').count(), 1);
+    assert.equal(await claimValue(), '800000');
+    await page.setViewportSize({ width: 1280, height: 720 });
   });
 
   it('asked for nothing over the network', () => {

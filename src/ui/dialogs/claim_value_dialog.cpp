@@ -32,8 +32,6 @@ using ranvelo::ThingAsked;
 namespace {
 
 constexpr int kWindowFontPixels = 12;
-// A rent change reaches back at most this many months (as the written form takes them).
-constexpr int kMaxMonths = 1'200;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -111,7 +109,7 @@ ClaimValueDialog::ClaimValueDialog(AppContext& context, QWidget* owner)
   months = new QSpinBox;
   months->setObjectName(QStringLiteral("months"));
   months->setAccessibleName(monthsLabel->text());
-  months->setRange(0, kMaxMonths);
+  months->setRange(0, ranvelo::kMaxClaimMonths);
   areaLabel = new QLabel(QStringLiteral("建物の一部（床面積の割合）"));
   area = new QLineEdit;
   area->setObjectName(QStringLiteral("area"));
@@ -230,10 +228,12 @@ int ClaimValueDialog::current() const {
 }
 
 void ClaimValueDialog::addClaim() {
+  if (m_rows.size() >= std::size_t(ranvelo::kMaxClaims)) return;
   Row row;
   row.claim.kind = ClaimKind::kMoney;
   m_rows.push_back(row);
   claims->addItem(QString());
+  addButton->setEnabled(m_rows.size() < std::size_t(ranvelo::kMaxClaims));
   claims->setCurrentRow(static_cast<int>(m_rows.size()) - 1);
   calculate();
   kind->setFocus();
@@ -250,6 +250,7 @@ void ClaimValueDialog::removeClaim() {
   }
   m_rows.erase(m_rows.begin() + at);
   delete claims->takeItem(at);
+  addButton->setEnabled(true);
   // The first claim joins nothing before it.
   m_rows.front().joined = false;
   claims->setCurrentRow(std::min(at, static_cast<int>(m_rows.size()) - 1));

@@ -288,6 +288,20 @@
     const params = new URLSearchParams(location.hash.slice(1));
     for (const id of ['amount', 'as-of', 'parties', 'filing']) setError(id, '');
     if ([...params.keys()].length === 0) return;
+    // A link of the value panel: its date and way of filing, then its claims.
+    if (params.has('claims') && !params.has('kind')) {
+      const date = params.get('as-of');
+      if (date !== null) {
+        $('as-of').value = date;
+        dateChosen = $('as-of').value === date;
+      }
+      const filing = params.get('filing') ?? '';
+      if ([...$('filing').options].some((o) => o.value === filing)) $('filing').value = filing;
+      $('parties').value = params.get('parties') ?? '1';
+      updateAmountLabel();
+      if (claimKinds) openClaimsLink(params.get('claims'));
+      return;
+    }
     clearResult();
     const kind = params.get('kind');
     if (kind === null || !byName(kind)) {
@@ -628,6 +642,227 @@
     shownWill = true;
   }
 
+  // The value panel: claims as rows of the fields their kind asks, which the core reads,
+  // values and tells what is missing.
+  let claimKinds = null;
+  const claimFields = ['kind', 'joined', 'thing', 'first', 'second', 'months', 'area', 'share', 'basis'];
+
+  function claimKindOf(word) {
+    return claimKinds.kinds.find((k) => k.word === word);
+  }
+
+  function claimField(li, name) {
+    return li.querySelector(`[data-field="${name}"]`);
+  }
+
+  // A labelled field of a claim, with its error below it.
+  function claimInput(li, name, labelText, control, short) {
+    const wrap = element('div', short ? 'claim-field short' : 'claim-field');
+    const label = element('label', '', labelText);
+    control.dataset.field = name;
+    wrap.append(label, control, element('p', 'error'));
+    wrap.lastChild.hidden = true;
+    wrap.dataset.for = name;
+    li.querySelector('.claim-fields').append(wrap);
+    return control;
+  }
+
+  function textInput() {
+    const input = element('input');
+    Object.assign(input, { type: 'text', autocomplete: 'off', spellcheck: false });
+    return input;
+  }
+
+  function options(select, items) {
+    const chosen = select.value;
+    select.replaceChildren(...items.map(([value, name]) => Object.assign(element('option', '', name), { value })));
+    if (items.some(([value]) => value === chosen)) select.value = chosen;
+  }
+
+  // Shows what the claim's kind asks, with its captions.
+  function fitClaim(li) {
+    const kind = claimKindOf(claimField(li, 'kind').value);
+    const show = (name, on, caption) => {
+      const wrap = li.querySelector(`[data-for="${name}"]`);
+      wrap.hidden = !on;
+      if (caption) wrap.querySelector('label').textContent = caption;
+    };
+    options(claimField(li, 'thing'), kind.things.map((t) => [t.value, t.name]));
+    show('thing', kind.things.length > 0);
+    show('first', kind.first !== '', kind.first ? `${kind.first}（円）` : '');
+    show('second', kind.second !== '', kind.second ? `${kind.second}（円）` : '');
+    show('months', kind.months);
+    show('area', kind.part);
+    show('share', kind.share);
+    show('basis', kind.basis);
+  }
+
+  // Ids and labels by each claim's place, after one is added or removed.
+  function numberClaims() {
+    for (const [i, li] of [...$('claim-rows').children].entries()) {
+      const n = i + 1;
+      li.querySelector('.claim-head').textContent = `請求 ${n}`;
+      for (const name of claimFields) {
+        const control = claimField(li, name);
+        control.id = `claim-${n}-${name}`;
+        const wrap = control.closest('.claim-field');
+        if (wrap) {
+          wrap.querySelector('label').htmlFor = control.id;
+          const error = wrap.querySelector('.error');
+          error.id = `claim-${n}-${name}-error`;
+          control.setAttribute('aria-describedby', error.id);
+        }
+      }
+      const joined = claimField(li, 'joined');
+      joined.disabled = i === 0;
+      if (i === 0) joined.checked = false;
+    }
+    const count = $('claim-rows').children.length;
+    $('add-claim').disabled = count >= Number(claimKinds.maxClaims);
+  }
+
+  function addClaim(focus) {
+    if ($('claim-rows').children.length >= Number(claimKinds.maxClaims)) return null;
+    const li = element('li');
+    li.append(element('p', 'claim-head'), element('div', 'claim-fields'));
+    const kind = claimInput(li, 'kind', '請求の種類', element('select'));
+    options(kind, claimKinds.kinds.map((k) => [k.word, k.name]));
+    claimInput(li, 'thing', '目的物', element('select'));
+    claimInput(li, 'second', '', textInput());
+    claimInput(li, 'first', '', textInput());
+    claimInput(li, 'months', '請求から提訴までの月数', textInput(), true);
+    claimInput(li, 'area', '建物の一部（床面積の割合、例 60/300）', textInput(), true);
+    claimInput(li, 'share', '持分（例 1/3）', textInput(), true);
+    const basis = claimInput(li, 'basis', '明渡しの根拠', element('select'));
+    options(basis, claimKinds.bases.map((b) => [b.value, b.name]));
+    const joinedLabel = element('label', 'check');
+    const joined = Object.assign(element('input'), { type: 'checkbox' });
+    joined.dataset.field = 'joined';
+    joinedLabel.append(joined, document.createTextNode(' 前の請求と共通（大きい方だけを数える）'));
+    const remove = Object.assign(element('button', 'remove-claim', 'この請求を除く'), { type: 'button' });
+    li.append(joinedLabel, remove);
+    $('claim-rows').append(li);
+    fitClaim(li);
+    numberClaims();
+    if (focus) kind.focus();
+    return li;
+  }
+
+  // The claims as the core reads them: a line each, its fields by tabs.
+  function claimRows() {
+    return [...$('claim-rows').children].map((li) => claimFields.map((name) => {
+      const control = claimField(li, name);
+      if (name === 'joined') return control.checked ? '1' : '0';
+      return control.closest('.claim-field').hidden ? '' : control.value.replace(/[\t\n]/g, ' ');
+    }).join('\t')).join('\n');
+  }
+
+  function clearClaims() {
+    for (const error of $('claims-panel').querySelectorAll('.error')) error.hidden = true;
+    for (const input of $('claims-panel').querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
+    $('claims-result').replaceChildren();
+    $('claims-link').disabled = true;
+  }
+
+  function calculateClaims() {
+    clearClaims();
+    const rows = [...$('claim-rows').children];
+    // Nothing typed yet: nothing to say.
+    if (rows.every((li) => ['first', 'second'].every((n) => claimField(li, n).value.trim() === '')
+      && claimKindOf(claimField(li, 'kind').value).first !== '')) return false;
+    for (const input of $('claims-panel').querySelectorAll('input[type="text"]')) {
+      const refused = refusedText(input.value);
+      if (refused) {
+        setError(input.id, refused);
+        return false;
+      }
+    }
+    if (dateNotADate()) {
+      $('claims-result').append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
+      return false;
+    }
+    let r;
+    try {
+      r = ask('ranvelo_claim_value', ['string', 'string', 'string', 'string'],
+        [claimRows(), referenceDate(), ...filingArgs('stamp')]);
+    } catch {
+      $('claims-result').append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
+      return false;
+    }
+    if (!r.ok) {
+      if ($(r.field)) setError(r.field, r.message);
+      else $('claims-result').append(element('p', 'error', r.message));
+      return false;
+    }
+    renderClaims(r);
+    return true;
+  }
+
+  function renderClaims(r) {
+    const area = $('claims-result');
+    area.append(element('h3', 'result-title', r.title));
+    area.append(element('p', 'summary', `基準日：${r.asOfText}${r.filed ? `　${r.filed}` : ''}`));
+    const list = element('ol', 'claim-list');
+    for (const c of r.claims) list.append(element('li', '', `${c.text} → ${c.yen}${c.counted ? '' : '（数えない）'}`));
+    area.append(list);
+    const table = element('table', 'values claim-values');
+    const body = element('tbody');
+    for (const [i, v] of r.values.entries()) {
+      const tr = element('tr', i === 0 ? 'total' : '');
+      tr.append(Object.assign(element('th', '', v.caption), { scope: 'row' }));
+      const td = element('td', '', v.shown);
+      td.dataset.plain = v.confirmed ? v.plain : '';
+      tr.append(td);
+      body.append(tr);
+    }
+    table.append(body);
+    area.append(table);
+    area.append(element('h4', 'working-caption', '計算の内訳'));
+    area.append(element('pre', 'working', r.working.replace(/^\n/, '')));
+    $('claims-announce').textContent = `訴額 ${r.values[0].shown}`;
+    $('claims-link').disabled = false;
+  }
+
+  // The claims from a link: rows as claimRows writes them.
+  function openClaimsLink(text) {
+    $('claim-rows').replaceChildren();
+    for (const line of text.split('\n').slice(0, Number(claimKinds.maxClaims))) {
+      const li = addClaim(false);
+      const values = line.split('\t');
+      const kind = claimField(li, 'kind');
+      kind.value = values[0] ?? '';
+      if (kind.value === '') kind.selectedIndex = 0;
+      fitClaim(li);
+      for (const [i, name] of claimFields.entries()) {
+        if (i === 0) continue;
+        const control = claimField(li, name);
+        if (name === 'joined') control.checked = values[i] === '1';
+        else if (values[i] !== undefined && values[i] !== '') control.value = values[i];
+      }
+    }
+    numberClaims();
+    calculateClaims();
+    $('claims-panel').scrollIntoView();
+  }
+
+  async function copyClaimsLink() {
+    const params = new URLSearchParams({ claims: claimRows() });
+    if (dateChosen) params.set('as-of', $('as-of').value);
+    const [filing, parties] = filingArgs('stamp');
+    if (filing) {
+      params.set('filing', filing);
+      params.set('parties', parties);
+    }
+    const link = `${location.href.split('#')[0]}#${params}`;
+    history.replaceState(null, '', link);
+    try {
+      await navigator.clipboard.writeText(link);
+      $('claims-announce').textContent = 'リンクをコピーしました。';
+    } catch {
+      $('claims-announce').textContent = 'リンクをアドレス欄に入れました。コピーしてください。';
+    }
+  }
+
   async function start() {
     $('status').textContent = '準備しています…';
     try {
@@ -642,6 +877,7 @@
     }
     calculators = ask('ranvelo_calculators', [], []);
     maxHeirs = Number(ask('ranvelo_limits', [], []).heirs);
+    claimKinds = ask('ranvelo_claim_kinds', [], []);
     fillKinds();
     updateAmountLabel();
     $('as-of').value = today();
@@ -712,6 +948,30 @@
       if (shownWill) printPart('printing-will');
     });
     $('as-of').addEventListener('change', calculateWill);
+    addClaim(false);
+    $('claims-form').addEventListener('submit', (event) => event.preventDefault());
+    $('claims-form').addEventListener('input', calculateClaims);
+    $('claims-form').addEventListener('change', (event) => {
+      const li = event.target.closest('li');
+      if (event.target.dataset.field === 'kind' && li) fitClaim(li);
+      calculateClaims();
+    });
+    $('add-claim').addEventListener('click', () => addClaim(true));
+    $('claim-rows').addEventListener('click', (event) => {
+      if (!event.target.matches('.remove-claim')) return;
+      const li = event.target.closest('li');
+      const next = li.nextElementSibling ?? li.previousElementSibling;
+      if ($('claim-rows').children.length === 1) addClaim(false);
+      li.remove();
+      numberClaims();
+      calculateClaims();
+      claimField(next ?? $('claim-rows').firstElementChild, 'kind').focus();
+    });
+    $('claims-link').addEventListener('click', copyClaimsLink);
+    $('as-of').addEventListener('change', calculateClaims);
+    for (const id of ['filing', 'parties']) $(id).addEventListener('change', calculateClaims);
+    const linked = new URLSearchParams(location.hash.slice(1)).get('claims');
+    if (linked !== null) openClaimsLink(linked);
     document.body.dataset.ready = 'true';
   }
 
