@@ -194,6 +194,70 @@ CalculatorWorkings ClaimsExplained(const CalculatorInput& input, CivilDate as_of
   return out;
 }
 
+// One matter's flat filings: their total, each line's fee and source in the working. A line
+// without a confirmed figure is said and left out of the total; one resting on a single source
+// is said to.
+CalculatorOutputs FilingsComputed(const CalculatorInput& input, CivilDate) {
+  Money total;
+  for (const FilingLine& line : std::get<FilingsInput>(input).lines) {
+    if (line.filing == nullptr) {
+      total = total + DivorceSuit(line.count, line.damages).total;
+    } else {
+      const FilingFee fee = FeeOf(*line.filing, line.count);
+      if (fee.confirmed) total = total + fee.total;
+    }
+  }
+  return Of({total});
+}
+CalculatorWorkings FilingsExplained(const CalculatorInput& input, CivilDate as_of) {
+  using Id = CalculatorWorkings::LineId;
+  const auto& lines = std::get<FilingsInput>(input).lines;
+  CalculatorWorkings out;
+  std::vector<Id> ids;
+  ids.push_back(
+      out.Line("申立ての手数料（定額・件数による）：民事訴訟費用等に関する法律 別表第一・"
+               "別表第二"));
+  const std::size_t room = CalculatorWorkings::kMaxLinesEach - 2;
+  std::string rest;
+  std::string formula;
+  std::string left_out;
+  bool one_source = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const FilingLine& line = lines[i];
+    std::string said;
+    if (line.filing == nullptr) {
+      const DivorceSuitFee fee = DivorceSuit(line.count, line.damages);
+      said = Cat(std::to_string(i + 1), ". ", fee.working);
+      formula += Cat(formula.empty() ? "" : " + ", Grouped(fee.total));
+    } else {
+      const FilingFee fee = FeeOf(*line.filing, line.count);
+      said = Cat(std::to_string(i + 1), ". ", fee.working);
+      if (fee.confirmed) {
+        formula += Cat(formula.empty() ? "" : " + ", Grouped(fee.total));
+      } else {
+        left_out += Cat(left_out.empty() ? "" : "、", line.filing->name);
+      }
+      one_source = one_source || line.filing->firmness == Firmness::kOneSource;
+    }
+    if (i + 1 < room || lines.size() == room) {
+      ids.push_back(out.Line(said));
+    } else {
+      rest += Cat(rest.empty() ? "" : "／", said);
+    }
+  }
+  if (!rest.empty()) ids.push_back(out.Line(rest));
+  std::string notes;
+  if (!left_out.empty()) notes += Cat("額が確認できていないため合計に含めていないもの：", left_out);
+  if (one_source) {
+    notes += Cat(notes.empty() ? "" : "。",
+                 "一つの資料のみによる額を含みます（裁判所で確認してください）");
+  }
+  if (!notes.empty()) ids.push_back(out.Line(notes));
+  out.Add(std::span<const Id>(ids), WorkingRounding::kNone, FilingsComputed(input, as_of).values[0],
+          formula.empty() ? std::string("0") : formula);
+  return out;
+}
+
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
                                                "支払命令", "借地非訟", "調停申立"};
@@ -219,6 +283,7 @@ constexpr std::string_view kLabourTribunalCaptions[] = {"申立手数料"};
 constexpr std::string_view kNonMeritsAppealCaptions[] = {"控　訴", "上　告"};
 constexpr std::string_view kRefundCaptions[] = {"還付される額"};
 constexpr std::string_view kWillCaptions[] = {"合計"};
+constexpr std::string_view kFilingsCaptions[] = {"合計"};
 constexpr std::string_view kClaimCaptions[] = {"訴額",     "訴　状",   "控　訴",  "上　告",
                                                "支払命令", "借地非訟", "調停申立"};
 
@@ -401,6 +466,17 @@ constexpr Calculator kCalculators[] = {
      .title = "訴額の算定",
      .withheld = false,
      .known_from = kStampFirstEdition},
+    // One matter's flat filings: a dialog of its own.
+    {.id = CalculatorId::kFilings,
+     .name = "filings",
+     .input_caption = "申立て",
+     .output_captions = kFilingsCaptions,
+     .input = InputKind::kFilings,
+     .compute = &FilingsComputed,
+     .explain = &FilingsExplained,
+     .taxed = false,
+     .title = "申立ての手数料（定額）",
+     .withheld = false},
 };
 #undef RANVELO_ATTORNEY_ROW
 
@@ -412,7 +488,7 @@ constexpr bool InIdOrder() {
   return true;
 }
 static_assert(InIdOrder());
-static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kClaimValue) + 1);
+static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kFilings) + 1);
 
 // The windows' and the batch's kinds: every row before the will's.
 constexpr std::size_t kOfOneAmount = static_cast<std::size_t>(CalculatorId::kNotarialWill);
@@ -437,6 +513,8 @@ CalculatorInput Calculator::InputOf(Money amount) const {
       money.text = ClaimDescription(money);
       return ClaimInput{{{money}}};
     }
+    case InputKind::kFilings:
+      return FilingsInput{};
   }
   return AmountInput{amount};
 }
@@ -452,6 +530,7 @@ Money AmountOf(const CalculatorInput& input) {
     Money operator()(const ChangeInput& c) const { return c.later; }
     Money operator()(const AfterProcedureInput& a) const { return a.amount; }
     Money operator()(const ClaimInput&) const { return Money(); }
+    Money operator()(const FilingsInput&) const { return Money(); }
     Money operator()(const WillInput& w) const {
       Money sum;
       for (const Money share : w.shares) sum = sum + share;
@@ -503,6 +582,13 @@ std::string InputText(const CalculatorInput& input) {
       return Cat(text, "（", TitleOf(c.filing.filing), "、被告・相手方 ",
                  std::to_string(c.filing.parties), "人）");
     }
+    std::string operator()(const FilingsInput& f) const {
+      std::string text;
+      for (const FilingLine& line : f.lines) {
+        text += Cat(text.empty() ? "" : "、", FilingLineText(line));
+      }
+      return text;
+    }
   } text;
   return std::visit(text, input);
 }
@@ -533,8 +619,26 @@ std::string PlainInputText(const CalculatorInput& input) {
       }
       return text;
     }
+    std::string operator()(const FilingsInput& f) const {
+      std::string text;
+      for (const FilingLine& line : f.lines) {
+        text += Cat(text.empty() ? "" : "; ", line.filing ? line.filing->id : "divorce-suit", " ",
+                    std::to_string(line.count),
+                    line.damages ? Cat(" ", PlainDecimal(*line.damages)) : std::string());
+      }
+      return text;
+    }
   } text;
   return std::visit(text, input);
+}
+
+std::string FilingLineText(const FilingLine& line) {
+  if (line.filing == nullptr) {
+    return Cat("離婚訴訟（附帯処分 ", std::to_string(line.count), "件",
+               line.damages ? Cat("、損害賠償 ", YenText(*line.damages)) : std::string(), "）");
+  }
+  return Cat(line.filing->name, " × ", std::to_string(line.count),
+             line.filing->unit == "申立て" ? std::string() : Cat("（", line.filing->unit, "）"));
 }
 
 std::string TitleOf(const Calculator& calculator) {

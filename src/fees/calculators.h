@@ -11,6 +11,7 @@
 
 #include "claim/claim_value.h"
 #include "fees/edition.h"
+#include "fees/filings.h"
 #include "fees/notarial_will.h"
 #include "fees/stamp.h"
 #include "fees/working.h"
@@ -50,6 +51,7 @@ enum class CalculatorId {
   // Beyond the windows' fields: a dialog of its own, and the batch's own kind.
   kNotarialWill,  // a will's notarial fee per heir (an amount alone: one heir, nothing else)
   kClaimValue,    // a suit's value from its claims, and the stamps on it
+  kFilings,       // the flat court fees of one matter's filings, added up
 };
 
 // What a calculator is given, each kind of input a type of its own: an amount; an amount and
@@ -81,11 +83,21 @@ struct ClaimInput {
   ClaimCase claims;
   FilingOptions filing{};
 };
-using CalculatorInput =
-    std::variant<AmountInput, StampInput, ChangeInput, WillInput, AfterProcedureInput, ClaimInput>;
+// The filings of one matter paid by the filing (flat fees): each filing with its count; a divorce
+// suit with its 附帯処分 as its count and a damages claim joined to it.
+struct FilingLine {
+  const FlatFiling* filing = nullptr;  // none: a divorce suit
+  int count = 1;
+  std::optional<Money> damages;  // a divorce suit's joined damages claim
+};
+struct FilingsInput {
+  std::vector<FilingLine> lines;
+};
+using CalculatorInput = std::variant<AmountInput, StampInput, ChangeInput, WillInput,
+                                     AfterProcedureInput, ClaimInput, FilingsInput>;
 
 // The kind of input, by its place in CalculatorInput.
-enum class InputKind { kAmount, kStamp, kChange, kWill, kAfterProcedure, kClaims };
+enum class InputKind { kAmount, kStamp, kChange, kWill, kAfterProcedure, kClaims, kFilings };
 InputKind KindOf(const CalculatorInput& input);
 // The one amount an input stands for, where a single number is asked (a statement's amount
 // column): the amount; the later of a change; the shares' sum (throws std::overflow_error
@@ -139,6 +151,10 @@ CalculatorOutputs StampValues(Money amount, CivilDate as_of, const FilingOptions
 // Every calculator of the windows and the batch, in the order of CalculatorId: both windows',
 // then the court fees worked out by hand; the will per heir, whose input is shares, beyond them.
 std::span<const Calculator> Calculators();
+// A filing line's name, as the statement and the lists say it: "強制執行・債権差押命令の申立て ×
+// 2"; "離婚訴訟（附帯処分 3件、損害賠償 3,000,000円）".
+std::string FilingLineText(const FilingLine& line);
+
 // The calculator's title with its note: "訴額を算定できない請求（160万円とみなす）".
 std::string TitleOf(const Calculator& calculator);
 const Calculator& CalculatorOf(CalculatorId id);

@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "../common/filing_cases.h"
+#include "calculation/calculation.h"
 #include "money/money_text.h"
+#include "statement/statement.h"
 
 namespace ranvelo {
 namespace {
@@ -27,6 +29,45 @@ TEST(FilingsTest, EveryCaseGivesItsTotal) {
     const FilingFee fee = FeeOf(*filing, std::stoi(first));
     EXPECT_EQ(fee.confirmed ? PlainDecimal(fee.total) : "未確認", c.total) << c.what;
   }
+}
+
+// The filings of one matter as a calculation of its own: a clerk's week, each line with its
+// fee and source, the total; an unconfirmed filing said and left out, a one-source one said.
+TEST(FilingsTest, OneMattersFilingsAddUpWithEachLinesSource) {
+  const auto line = [](std::string_view id, int count) {
+    return FilingLine{FindFlatFiling(id), count, std::nullopt};
+  };
+  const FilingsInput week{{line("execution", 2), line("provisional-remedy", 1),
+                           line("family-table1", 1), line("family-table2", 1)}};
+  const Calculation c({CalculatorId::kFilings, week, {2026, 12, 16}, true});
+  ASSERT_EQ(c.count(), 1u);
+  EXPECT_EQ(c.value(0).exact, Money::Yen(12'000));  // 4,000 × 2 + 2,000 + 800 + 1,200
+  EXPECT_EQ(c.workings().FormulaText(0), "計算：8,000 + 2,000 + 800 + 1,200 = 12,000円");
+  const std::string working = c.workings().Text(0);
+  for (const FilingLine& l : week.lines) {
+    EXPECT_NE(working.find(l.filing->sources), std::string::npos) << l.filing->id;
+  }
+  EXPECT_EQ(working.find("一つの資料のみ"), std::string::npos);
+  EXPECT_EQ(c.inputText(),
+            "強制執行・債権差押命令の申立て × 2、仮差押え・仮処分の申立て × 1、"
+            "家事審判（別表第一事件：後見開始・相続放棄など） × 1（事項）、"
+            "家事審判・調停（別表第二事件、離婚調停など一般の家事調停） × 1");
+
+  // A divorce suit with its 附帯処分, a filing known from one source, one not known at all.
+  const FilingsInput mixed{
+      {FilingLine{nullptr, 4, std::nullopt}, line("delivery-order", 2), line("public-notice", 1)}};
+  const Calculation m({CalculatorId::kFilings, mixed, {2026, 12, 16}, true});
+  EXPECT_EQ(m.value(0).exact, Money::Yen(18'800));  // 17,800 + 500 × 2; the notice left out
+  const std::string said = m.workings().Text(0);
+  EXPECT_NE(said.find("合計に含めていないもの：公示催告の申立て"), std::string::npos) << said;
+  EXPECT_NE(said.find("一つの資料のみによる額を含みます"), std::string::npos);
+  EXPECT_NE(said.find("13,000円 + 1,200円 + 1,200円 × 3 = 17,800円"), std::string::npos);
+  // In a statement: the matter's filings and the total.
+  Statement statement;
+  statement.Add({"10:00:00", m});
+  const std::string text = statement.Text({{2026, 12, 16}, "", "", false});
+  EXPECT_NE(text.find("申立ての手数料（定額）"), std::string::npos);
+  EXPECT_NE(text.find("合計：18,800円"), std::string::npos) << text;
 }
 
 TEST(FilingsTest, EveryFigureSaysHowFirmItIsAndWhatItRestsOn) {
