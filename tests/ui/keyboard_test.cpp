@@ -186,6 +186,7 @@ private slots:
                                       s->willButton,
                                       s->courtSumsButton,
                                       s->claimValueButton,
+                                      s->filingsButton,
                                       s->printButton,
                                       s->copyButton,
                                       s->csvButton};

@@ -69,6 +69,11 @@ public:
     if (m_openClaimValue) m_openClaimValue();
   }
   void setClaimValueOpener(std::function<void()> open) { m_openClaimValue = std::move(open); }
+  // Shows the dialog of one matter's flat filings; the main window says how.
+  void openFilings() const {
+    if (m_openFilings) m_openFilings();
+  }
+  void setFilingsOpener(std::function<void()> open) { m_openFilings = std::move(open); }
   // Puts a claim's value into the stamp calculator's field and calculates it there.
   void calculateStamps(ranvelo::Money value) const {
     if (m_calculateStamps) m_calculateStamps(value);
@@ -88,5 +93,6 @@ private:
   std::function<void(ranvelo::Money)> m_openWillPerHeir;
   std::function<void(ranvelo::Money)> m_openCourtSums;
   std::function<void()> m_openClaimValue;
+  std::function<void()> m_openFilings;
   std::function<void(ranvelo::Money)> m_calculateStamps;
 };

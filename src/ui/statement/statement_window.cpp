@@ -150,6 +150,8 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   courtSumsButton->setObjectName(QStringLiteral("courtSumsButton"));
   claimValueButton = new QPushButton(QStringLiteral("訴額の算定..."), this);
   claimValueButton->setObjectName(QStringLiteral("claimValueButton"));
+  filingsButton = new QPushButton(QStringLiteral("申立ての手数料（定額）..."), this);
+  filingsButton->setObjectName(QStringLiteral("filingsButton"));
   view = new QPlainTextEdit;
   view->setObjectName(QStringLiteral("statementText"));
   view->setReadOnly(true);
@@ -191,6 +193,7 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   buttons->addWidget(willButton);
   buttons->addWidget(courtSumsButton);
   buttons->addWidget(claimValueButton);
+  buttons->addWidget(filingsButton);
   buttons->addStretch(1);
   buttons->addWidget(printButton);
   buttons->addWidget(copyButton);
@@ -219,16 +222,17 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   connect(willButton, &QPushButton::clicked, this, [this] { m_context.openWillPerHeir(); });
   connect(courtSumsButton, &QPushButton::clicked, this, [this] { m_context.openCourtSums(); });
   connect(claimValueButton, &QPushButton::clicked, this, [this] { m_context.openClaimValue(); });
+  connect(filingsButton, &QPushButton::clicked, this, [this] { m_context.openFilings(); });
   StatementLog& log = context.statementLog();
   connect(&log, &StatementLog::added, this, &StatementWindow::addEntry);
   connect(&log, &StatementLog::rearranged, this, &StatementWindow::rebuild);
   connect(&log, &StatementLog::removed, this, &StatementWindow::entriesRemoved);
   connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::inclusionChanged);
   // Tab in reading order: the head, the list and its buttons, the text, the buttons below.
-  QWidget* order[] = {referenceDate,    today,       issuer,     addressee,
-                      subject,          withholding, entries,    newButton,
-                      removeButton,     view,        willButton, courtSumsButton,
-                      claimValueButton, printButton, copyButton, csvButton};
+  QWidget* order[] = {referenceDate, today,           issuer,           addressee,     subject,
+                      withholding,   entries,         newButton,        removeButton,  view,
+                      willButton,    courtSumsButton, claimValueButton, filingsButton, printButton,
+                      copyButton,    csvButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   AddDialogKeys(this, true);
   entries->installEventFilter(this);

@@ -51,6 +51,7 @@ public:
   QPushButton* willButton;
   QPushButton* courtSumsButton;
   QPushButton* claimValueButton;
+  QPushButton* filingsButton;
   QPlainTextEdit* view;
   QPushButton* printButton;
   QPushButton* copyButton;

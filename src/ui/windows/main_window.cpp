@@ -18,6 +18,7 @@
 #include "ui/app/modal_dialogs.h"
 #include "ui/dialogs/claim_value_dialog.h"
 #include "ui/dialogs/court_sums_dialog.h"
+#include "ui/dialogs/filings_dialog.h"
 #include "ui/dialogs/will_dialog.h"
 #include "ui/field/number_field.h"
 #include "ui/notes/notes_pane.h"
@@ -93,6 +94,10 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     if (m_claimValue == nullptr) m_claimValue = new ClaimValueDialog(context, this);
     m_claimValue->present();
   });
+  context.setFilingsOpener([this, &context] {
+    if (m_filings == nullptr) m_filings = new FilingsDialog(context, this);
+    m_filings->present();
+  });
   context.setStampCalculator([this](ranvelo::Money value) {
     NValEdit7->setValue(ranvelo::MoneyToValue(value));
     BitBtn1Click();
@@ -142,6 +147,7 @@ TForm1::~TForm1() {
   m_context.setWillPerHeirOpener(nullptr);
   m_context.setCourtSumsOpener(nullptr);
   m_context.setClaimValueOpener(nullptr);
+  m_context.setFilingsOpener(nullptr);
   m_context.setStampCalculator(nullptr);
 }
 

@@ -18,6 +18,7 @@ class StatementWindow;
 class WillDialog;
 class ClaimValueDialog;
 class CourtSumsDialog;
+class FilingsDialog;
 class QSessionManager;
 class TNValEdit;
 class AppContext;
@@ -79,6 +80,7 @@ public slots:
   // The dialog of the court fees worked out by hand, made when first asked for.
   CourtSumsDialog* courtSumsDialog() const { return m_courtSums; }
   ClaimValueDialog* claimValueDialog() const { return m_claimValue; }
+  FilingsDialog* filingsDialog() const { return m_filings; }
 
 protected:
   bool focusNextPrevChild(bool next) override;
@@ -101,6 +103,7 @@ private:
   WillDialog* m_will = nullptr;
   CourtSumsDialog* m_courtSums = nullptr;
   ClaimValueDialog* m_claimValue = nullptr;
+  FilingsDialog* m_filings = nullptr;
   // The window's calculators, in the order of ranvelo::CalculatorId from kStamp to kWill.
   std::vector<CalculatorBinding> m_calculators;
   bool m_firstShow = true;
