@@ -82,6 +82,7 @@ FilingsDialog::FilingsDialog(AppContext& context, QWidget* owner)
         {FromUtf8(f.name), known ? FromUtf8(ranvelo::YenText(f.fee)) : QStringLiteral("未確認"),
          FromUtf8(f.unit), FirmnessWord(f.firmness)});
     item->setData(0, Qt::UserRole, FromUtf8(f.id));
+    item->setToolTip(0, item->text(0));
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
   }
   const ranvelo::DivorceSuitFee divorce = ranvelo::DivorceSuit(0, std::nullopt);
@@ -93,6 +94,7 @@ FilingsDialog::FilingsDialog(AppContext& context, QWidget* owner)
   suit->setData(0, Qt::UserRole, kDivorceSuit);
   suit->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
   filings->expandAll();
+  filings->header()->setStretchLastSection(false);
   filings->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int c = 1; c < 4; ++c)
     filings->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -137,7 +139,8 @@ FilingsDialog::FilingsDialog(AppContext& context, QWidget* owner)
   editor->addRow(countLabel, count);
   auto* damagesRow = new QHBoxLayout;
   damagesRow->addWidget(damages);
-  damagesRow->addWidget(new QLabel(QStringLiteral("円")));
+  m_damagesUnit = new QLabel(QStringLiteral("円"));
+  damagesRow->addWidget(m_damagesUnit);
   editor->addRow(damagesLabel, damagesRow);
   auto* totalRow = new QHBoxLayout;
   totalRow->addWidget(total);
@@ -225,8 +228,9 @@ void FilingsDialog::showLine() {
   count->setAccessibleName(countLabel->text());
   count->setMinimum(divorce ? 0 : 1);
   if (chosen) count->setValue(m_input.lines[std::size_t(at)].count);
-  damagesLabel->setVisible(divorce);
-  damages->setVisible(divorce);
+  for (QWidget* w : std::initializer_list<QWidget*>{damagesLabel, damages, m_damagesUnit}) {
+    w->setVisible(divorce);
+  }
   if (divorce) {
     const auto& d = m_input.lines[std::size_t(at)].damages;
     if (d) {

@@ -58,4 +58,5 @@ private:
   AppContext& m_context;
   ranvelo::FilingsInput m_input;
   bool m_showing = false;
+  QLabel* m_damagesUnit = nullptr;
 };
