@@ -379,7 +379,7 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
     }
     // The divorce suit: the divorce's fee, and what each 附帯処分 adds.
     writer.Cells(std::vector<std::string>{
-        "divorce-suit", "離婚訴訟（人事訴訟）", PlainDecimal(DivorceSuit(0, {}).total),
+        std::string(kDivorceSuitId), "離婚訴訟（人事訴訟）", PlainDecimal(DivorceSuit(0, {}).total),
         Cat("訴え（附帯処分1件ごとに ", PlainDecimal(DivorceSuit(1, {}).ancillary), " を加算）"),
         "民事訴訟費用等に関する法律 4条2項・3項", std::string(FirmnessText(Firmness::kConfirmed))});
     return kExitOk;
@@ -388,7 +388,7 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
     if (words.size() <= at) return least == 0 ? 0 : 1;
     return ParseCount(words[at], least, kMaxFilingCount);
   };
-  if (words[0] == "divorce-suit") {
+  if (words[0] == kDivorceSuitId) {
     const std::optional<int> matters = count_of(1, 0);
     std::optional<Money> damages;
     if (words.size() > 2) {
@@ -415,7 +415,7 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
       if (explain) cells.emplace_back("計算");
       writer.Cells(cells);
     }
-    std::vector<std::string> cells = {"divorce-suit",
+    std::vector<std::string> cells = {std::string(kDivorceSuitId),
                                       std::to_string(*matters),
                                       damages ? PlainDecimal(*damages) : std::string(),
                                       PlainDecimal(fee.divorce_or_damages),

@@ -622,7 +622,7 @@ std::string PlainInputText(const CalculatorInput& input) {
     std::string operator()(const FilingsInput& f) const {
       std::string text;
       for (const FilingLine& line : f.lines) {
-        text += Cat(text.empty() ? "" : "; ", line.filing ? line.filing->id : "divorce-suit", " ",
+        text += Cat(text.empty() ? "" : "; ", line.filing ? line.filing->id : kDivorceSuitId, " ",
                     std::to_string(line.count),
                     line.damages ? Cat(" ", PlainDecimal(*line.damages)) : std::string());
       }

@@ -55,6 +55,9 @@ struct DivorceSuitFee {
 };
 DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages);
 
+// What ranvelo-calc and the page call a divorce suit among the filings.
+inline constexpr std::string_view kDivorceSuitId = "divorce-suit";
+
 // At most this many units a filing counts.
 inline constexpr int kMaxFilingCount = 1'000;
 

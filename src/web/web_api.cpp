@@ -500,6 +500,104 @@ const char* ClaimValue(const char* rows, const char* as_of, const char* filing,
   return Give(json.text());
 }
 
+// One matter's filings as the page's panel gives them: one a line, "ID\tCOUNT\tDAMAGES" (the
+// damages a divorce suit's only). A failure names the field as the page does
+// ("filing-2-count").
+struct ReadFilings {
+  FilingsInput input;
+  std::optional<RequestFailure> failure;
+};
+ReadFilings ReadFilingRows(std::string_view rows) {
+  ReadFilings out;
+  std::size_t number = 0;
+  while (!rows.empty()) {
+    const std::size_t end = rows.find('\n');
+    const std::string_view line = rows.substr(0, end);
+    rows = end == std::string_view::npos ? std::string_view() : rows.substr(end + 1);
+    ++number;
+    if (number > std::size_t(kMaxFilingCount)) {
+      out.failure = {"filings",
+                     Cat("申立ては", std::to_string(kMaxFilingCount), "件まで入力できます。")};
+      return out;
+    }
+    std::vector<std::string_view> f;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      f.push_back(line.substr(at, tab == std::string_view::npos ? tab : tab - at));
+      if (tab == std::string_view::npos) break;
+      at = tab + 1;
+    }
+    f.resize(3);
+    const std::string field = Cat("filing-", std::to_string(number), "-");
+    FilingLine filing_line;
+    const bool divorce = f[0] == kDivorceSuitId;
+    if (!divorce) {
+      filing_line.filing = FindFlatFiling(f[0]);
+      if (filing_line.filing == nullptr) {
+        out.failure = {Cat(field, "count"), "申立ての種類が分かりません。"};
+        return out;
+      }
+    }
+    const int least = divorce ? 0 : 1;
+    const std::optional<int> count =
+        ReadCount(std::string(f[1]).c_str(), least, least, kMaxFilingCount);
+    if (!count) {
+      out.failure = {Cat(field, "count"),
+                     CountMessage(divorce ? "附帯処分の数" : "数", least, kMaxFilingCount)};
+      return out;
+    }
+    filing_line.count = *count;
+    if (divorce && !TrimBlank(f[2]).empty()) {
+      const ParsedAmount parsed = ParseAmount(f[2]);
+      if (!parsed.amount || *parsed.amount < Money()) {
+        out.failure = {Cat(field, "damages"),
+                       parsed.amount ? std::string("損害賠償の額は0以上で入力してください。")
+                                     : std::string(DescribeInJapanese(parsed.error))};
+        return out;
+      }
+      if (*parsed.amount > Money()) filing_line.damages = *parsed.amount;
+    }
+    out.input.lines.push_back(filing_line);
+  }
+  return out;
+}
+
+const char* FilingsTotal(const char* rows, const char* as_of, const char* addressee,
+                         const char* subject) {
+  Request request;
+  ReadDate(as_of, request);
+  if (request.failure) return Failure(*request.failure);
+  ReadFilings read = ReadFilingRows(rows ? rows : "");
+  if (read.failure) return Failure(*read.failure);
+  const Calculation calculation({CalculatorId::kFilings, read.input, request.as_of, true});
+  JsonWriter json;
+  json.BeginObject().Key("ok").Bool(true).Member("title", TitleOf(calculation.calculator()));
+  json.Member("asOfText", JapaneseDate(request.as_of));
+  json.Key("lines").BeginArray();
+  for (const FilingLine& line : read.input.lines) {
+    json.BeginObject().Member("text", FilingLineText(line));
+    if (line.filing == nullptr) {
+      json.Member("yen", YenText(DivorceSuit(line.count, line.damages).total));
+    } else {
+      const FilingFee fee = FeeOf(*line.filing, line.count);
+      json.Member("yen", fee.confirmed ? YenText(fee.total) : std::string("未確認"));
+    }
+    json.EndObject();
+  }
+  json.EndArray();
+  const CalculatedValue total = calculation.value(0);
+  json.Key("total").BeginObject();
+  AmountMembers(json, total.exact);
+  json.EndObject();
+  json.Member("working", calculation.workings().Text(0));
+  Statement statement;
+  statement.Add({TimeOfDayInJapan(), calculation});
+  const StatementOptions options{TodayInJapan(), subject ? subject : "", addressee ? addressee : "",
+                                 false};
+  json.Member("statement", statement.Text(options)).EndObject();
+  return Give(json.text());
+}
+
 }  // namespace
 }  // namespace ranvelo
 
@@ -561,6 +659,36 @@ const char* ranvelo_claim_kinds() {
 const char* ranvelo_claim_value(const char* rows, const char* as_of, const char* filing,
                                 const char* parties) {
   return ranvelo::Guarded([&] { return ranvelo::ClaimValue(rows, as_of, filing, parties); });
+}
+
+// Every flat filing, by field: {"filings": [{"id", "name", "field", "fee", "unit", "firmness",
+// "known"}...], "maxCount"}; the divorce suit last.
+const char* ranvelo_filings() {
+  using namespace ranvelo;
+  JsonWriter json;
+  json.BeginObject().Key("filings").BeginArray();
+  for (const FlatFiling& f : FlatFilings()) {
+    const bool known = f.firmness != Firmness::kUnconfirmed;
+    json.BeginObject().Member("id", f.id).Member("name", f.name).Member("field", f.field);
+    json.Member("fee", known ? YenText(f.fee) : std::string("未確認")).Member("unit", f.unit);
+    json.Member("firmness", FirmnessText(f.firmness)).Key("known").Bool(known).EndObject();
+  }
+  json.BeginObject()
+      .Member("id", kDivorceSuitId)
+      .Member("name", "離婚訴訟（人事訴訟。附帯処分・損害賠償を含む）");
+  json.Member("field", "家事").Member("fee", YenText(DivorceSuit(0, std::nullopt).total));
+  json.Member("unit", "附帯処分").Member("firmness", FirmnessText(Firmness::kConfirmed));
+  json.Key("known").Bool(true).EndObject();
+  json.EndArray().Member("maxCount", std::to_string(kMaxFilingCount)).EndObject();
+  return Give(json.text());
+}
+
+// One matter's filings, one a line as ReadFilingRows reads them: {"ok": true, "lines":
+// [{"text", "yen"}], "total": {"plain", "yen"...}, "working", "statement"}, or a failure
+// naming the field ("filing-N-count", "filing-N-damages").
+const char* ranvelo_filings_total(const char* rows, const char* as_of, const char* addressee,
+                                  const char* subject) {
+  return ranvelo::Guarded([&] { return ranvelo::FilingsTotal(rows, as_of, addressee, subject); });
 }
 
 const char* ranvelo_limits() {

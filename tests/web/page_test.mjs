@@ -193,6 +193,27 @@ async function fillClaims(c) {
 // The case's value as the panel shows it, as a plain decimal; null when none is shown.
 const claimValue = () => page.$eval('#claims-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
 
+// The filing cases every test of the program computes: a filing's id, its count (a divorce
+// suit's 附帯処分 and damages), its total or 未確認.
+const filingCases = readFileSync(join(root, 'tests/data/filing_cases.tsv'), 'utf8').split('\n')
+  .filter((line) => line !== '' && !line.startsWith('#')).map((line) => {
+    const [id, count, total, what] = line.split('\t');
+    const [n, damages] = count.split(' ');
+    return { id, count: n, damages: damages === '-' ? '' : damages ?? '', total, what };
+  });
+
+// The filings' total as the panel shows it, as a plain decimal; null when none is shown.
+const filingsTotal = () => page.$eval('#filings-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
+
+// Adds a filing to the matter as a user does: chosen from the list, added, its count typed.
+async function addFilingOf(id, count, damages = '') {
+  await page.selectOption('#filing-choice', id);
+  await page.click('#add-filing');
+  const n = await page.locator('#filing-rows > li').count();
+  await page.fill(`#filing-${n}-count`, count);
+  if (damages) await page.fill(`#filing-${n}-damages`, damages);
+}
+
 // The will's total as the page shows it, as a plain decimal; null when none is shown.
 const willTotal = () => page.$eval('#will-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
 
@@ -927,6 +948,42 @@ describe('the page', () => {
     assert.equal(await page.locator('#claim-rows > li').count(), 1);
     assert.equal(await claimValue(), '800000');
     await page.setViewportSize({ width: 1280, height: 720 });
+  });
+
+  it('adds up one matter\'s flat filings as the core does, each case of the table and a clerk\'s week, and prints the statement', async () => {
+    for (const c of filingCases) {
+      await open();
+      await addFilingOf(c.id, c.count, c.damages);
+      const text = await page.textContent('#filings-result');
+      if (c.total === '未確認') {
+        assert.equal(await filingsTotal(), '0', c.what);
+        assert.match(text, /未確認/, c.what);
+        assert.match(text, /合計に含めていないもの/, c.what);
+      } else {
+        assert.equal(await filingsTotal(), c.total, c.what);
+      }
+    }
+    await open();
+    await addFilingOf('execution', '2');
+    await addFilingOf('provisional-remedy', '1');
+    await addFilingOf('family-table1', '1');
+    await addFilingOf('family-table2', '1');
+    assert.equal(await filingsTotal(), '12000');
+    assert.match(await page.textContent('#filings-result .working'), /計算：8,000 \+ 2,000 \+ 800 \+ 1,200 = 12,000円/);
+    // A count the core cannot take is said beside it, and no total stands.
+    await page.fill('#filing-2-count', '0');
+    assert.equal(await filingsTotal(), null);
+    assert.match(await page.textContent('#filing-2-count-error'), /1/);
+    await page.fill('#filing-2-count', '1');
+    const printed = await printThrough('print-filings');
+    assert.match(printed.info, /Page size:.*\(A4\)/);
+    for (const said of ['申立ての手数料（定額）', '合計：12,000円', 'courts.go.jp']) {
+      assert.ok(printed.text.includes(said), `${said}\n${printed.text}`);
+    }
+    assert.ok(!printed.text.includes('早見表'), printed.text);
+    // Removing a filing takes its fee out.
+    await page.click('#filing-rows > li:nth-child(4) .remove-claim');
+    assert.equal(await filingsTotal(), '10800');
   });
 
   it('asked for nothing over the network', () => {

@@ -31,7 +31,8 @@ namespace {
 
 constexpr int kWindowFontPixels = 12;
 // The divorce suit is not a flat filing of the table: the list names it by this.
-const QString kDivorceSuit = QStringLiteral("divorce-suit");
+const QString kDivorceSuit =
+    QString::fromLatin1(ranvelo::kDivorceSuitId.data(), qsizetype(ranvelo::kDivorceSuitId.size()));
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -863,6 +863,130 @@
     }
   }
 
+  // One matter's flat filings: picked from the core's list by field, each with its count (a
+  // divorce suit's 附帯処分 and damages); the core adds them up and says each line's source.
+  let filingList = null;
+
+  function fillFilingChoice() {
+    const select = $('filing-choice');
+    const groups = new Map();
+    for (const f of filingList.filings) {
+      if (!groups.has(f.field)) {
+        const group = element('optgroup');
+        group.label = f.field;
+        groups.set(f.field, group);
+        select.append(group);
+      }
+      const option = element('option', '', `${f.name}（${f.fee}${f.unit === '申立て' ? '' : `／${f.unit}`}）`);
+      option.value = f.id;
+      groups.get(f.field).append(option);
+    }
+    showFilingChoice();
+  }
+
+  function showFilingChoice() {
+    const f = filingList.filings.find((x) => x.id === $('filing-choice').value);
+    $('filing-choice-hint').textContent = f ? f.firmness : '';
+  }
+
+  function numberFilings() {
+    for (const [i, li] of [...$('filing-rows').children].entries()) {
+      const n = i + 1;
+      for (const name of ['count', 'damages']) {
+        const input = li.querySelector(`[data-field="${name}"]`);
+        if (!input) continue;
+        input.id = `filing-${n}-${name}`;
+        const wrap = input.closest('.claim-field');
+        wrap.querySelector('label').htmlFor = input.id;
+        wrap.querySelector('.error').id = `${input.id}-error`;
+        input.setAttribute('aria-describedby', `${input.id}-error`);
+      }
+      li.querySelector('.remove-claim').setAttribute('aria-label', `${n}番目の申立てを除く`);
+    }
+    $('add-filing').disabled = $('filing-rows').children.length >= Number(filingList.maxCount);
+  }
+
+  function addFiling(id, count, damages) {
+    const f = filingList.filings.find((x) => x.id === id);
+    if (!f || $('filing-rows').children.length >= Number(filingList.maxCount)) return null;
+    const li = element('li');
+    li.dataset.id = id;
+    li.append(element('p', 'claim-head', f.name), element('div', 'claim-fields'));
+    const divorce = f.unit === '附帯処分';
+    const countInput = claimInput(li, 'count', divorce ? '附帯処分の数（財産分与 1、養育費 子ごと、年金分割 制度ごと）' : `数（${f.unit}）`, textInput(), true);
+    countInput.inputMode = 'numeric';
+    countInput.value = count ?? (divorce ? '0' : '1');
+    if (divorce) {
+      const d = claimInput(li, 'damages', '併せて請求する損害賠償（円）', textInput());
+      d.inputMode = 'decimal';
+      d.value = damages ?? '';
+    }
+    const remove = Object.assign(element('button', 'remove-claim', 'この申立てを除く'), { type: 'button' });
+    li.append(remove);
+    $('filing-rows').append(li);
+    numberFilings();
+    return li;
+  }
+
+  function filingRows() {
+    return [...$('filing-rows').children].map((li) => [li.dataset.id,
+      li.querySelector('[data-field="count"]').value.replace(/[\t\n]/g, ' '),
+      (li.querySelector('[data-field="damages"]')?.value ?? '').replace(/[\t\n]/g, ' ')].join('\t')).join('\n');
+  }
+
+  function calculateFilings() {
+    for (const error of $('filings-panel').querySelectorAll('.error')) error.hidden = true;
+    for (const input of $('filings-panel').querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
+    $('filings-result').replaceChildren();
+    $('print-filings').disabled = true;
+    if ($('filing-rows').children.length === 0) return false;
+    for (const input of $('filing-rows').querySelectorAll('input')) {
+      const refused = refusedText(input.value);
+      if (refused) {
+        setError(input.id, refused);
+        return false;
+      }
+    }
+    if (dateNotADate()) {
+      $('filings-result').append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
+      return false;
+    }
+    let r;
+    try {
+      r = ask('ranvelo_filings_total', ['string', 'string', 'string', 'string'],
+        [filingRows(), referenceDate(), $('addressee').value, $('subject').value]);
+    } catch {
+      $('filings-result').append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
+      return false;
+    }
+    if (!r.ok) {
+      if ($(r.field)) setError(r.field, r.message);
+      else $('filings-result').append(element('p', 'error', r.message));
+      return false;
+    }
+    const area = $('filings-result');
+    const table = element('table', 'values filing-values');
+    const body = element('tbody');
+    for (const line of r.lines) {
+      const tr = element('tr');
+      tr.append(Object.assign(element('th', '', line.text), { scope: 'row' }), element('td', '', line.yen));
+      body.append(tr);
+    }
+    const total = element('tr', 'total');
+    const cell = element('td', '', r.total.yen);
+    cell.dataset.plain = r.total.plain;
+    total.append(Object.assign(element('th', '', '合計'), { scope: 'row' }), cell);
+    body.append(total);
+    table.append(body);
+    area.append(table);
+    area.append(element('h4', 'working-caption', '計算の内訳'));
+    area.append(element('pre', 'working', r.working));
+    $('filings-print').textContent = r.statement;
+    $('filings-announce').textContent = `申立ての手数料 合計 ${r.total.yen}`;
+    $('print-filings').disabled = false;
+    return true;
+  }
+
   async function start() {
     $('status').textContent = '準備しています…';
     try {
@@ -878,6 +1002,7 @@
     calculators = ask('ranvelo_calculators', [], []);
     maxHeirs = Number(ask('ranvelo_limits', [], []).heirs);
     claimKinds = ask('ranvelo_claim_kinds', [], []);
+    filingList = ask('ranvelo_filings', [], []);
     fillKinds();
     updateAmountLabel();
     $('as-of').value = today();
@@ -970,6 +1095,27 @@
     $('claims-link').addEventListener('click', copyClaimsLink);
     $('as-of').addEventListener('change', calculateClaims);
     for (const id of ['filing', 'parties']) $(id).addEventListener('change', calculateClaims);
+    fillFilingChoice();
+    $('filing-choice').addEventListener('change', showFilingChoice);
+    $('filings-form').addEventListener('submit', (event) => event.preventDefault());
+    $('filings-form').addEventListener('input', calculateFilings);
+    $('add-filing').addEventListener('click', () => {
+      const li = addFiling($('filing-choice').value);
+      calculateFilings();
+      li?.querySelector('[data-field="count"]').focus();
+    });
+    $('filing-rows').addEventListener('click', (event) => {
+      if (!event.target.matches('.remove-claim')) return;
+      event.target.closest('li').remove();
+      numberFilings();
+      calculateFilings();
+      $('filing-choice').focus();
+    });
+    $('print-filings').addEventListener('click', () => {
+      if (calculateFilings()) printPart('printing-filings');
+    });
+    for (const id of ['addressee', 'subject']) $(id).addEventListener('input', calculateFilings);
+    $('as-of').addEventListener('change', calculateFilings);
     const linked = new URLSearchParams(location.hash.slice(1)).get('claims');
     if (linked !== null) openClaimsLink(linked);
     document.body.dataset.ready = 'true';
