@@ -201,7 +201,7 @@ CalculatorOutputs FilingsComputed(const CalculatorInput& input, CivilDate) {
   Money total;
   for (const FilingLine& line : std::get<FilingsInput>(input).lines) {
     if (line.filing == nullptr) {
-      total = total + DivorceSuit(line.count, line.damages).total;
+      total = total + DivorceSuit(line.count, line.damages, line.after_conciliation).total;
     } else {
       const FilingFee fee = FeeOf(*line.filing, line.count);
       if (fee.confirmed) total = total + fee.total;
@@ -226,7 +226,7 @@ CalculatorWorkings FilingsExplained(const CalculatorInput& input, CivilDate as_o
     const FilingLine& line = lines[i];
     std::string said;
     if (line.filing == nullptr) {
-      const DivorceSuitFee fee = DivorceSuit(line.count, line.damages);
+      const DivorceSuitFee fee = DivorceSuit(line.count, line.damages, line.after_conciliation);
       said = Cat(std::to_string(i + 1), ". ", fee.working);
       formula += Cat(formula.empty() ? "" : " + ", Grouped(fee.total));
     } else {
@@ -624,7 +624,8 @@ std::string PlainInputText(const CalculatorInput& input) {
       for (const FilingLine& line : f.lines) {
         text += Cat(text.empty() ? "" : "; ", line.filing ? line.filing->id : kDivorceSuitId, " ",
                     std::to_string(line.count),
-                    line.damages ? Cat(" ", PlainDecimal(*line.damages)) : std::string());
+                    line.damages ? Cat(" ", PlainDecimal(*line.damages)) : std::string(),
+                    line.after_conciliation ? " after-conciliation" : "");
       }
       return text;
     }
@@ -635,7 +636,8 @@ std::string PlainInputText(const CalculatorInput& input) {
 std::string FilingLineText(const FilingLine& line) {
   if (line.filing == nullptr) {
     return Cat("離婚訴訟（附帯処分 ", std::to_string(line.count), "件",
-               line.damages ? Cat("、損害賠償 ", YenText(*line.damages)) : std::string(), "）");
+               line.damages ? Cat("、損害賠償 ", YenText(*line.damages)) : std::string(),
+               line.after_conciliation ? "、調停不成立から2週間以内" : "", "）");
   }
   return Cat(line.filing->name, " × ", std::to_string(line.count),
              line.filing->unit == "申立て" ? std::string() : Cat("（", line.filing->unit, "）"));

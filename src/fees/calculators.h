@@ -88,7 +88,8 @@ struct ClaimInput {
 struct FilingLine {
   const FlatFiling* filing = nullptr;  // none: a divorce suit
   int count = 1;
-  std::optional<Money> damages;  // a divorce suit's joined damages claim
+  std::optional<Money> damages;     // a divorce suit's joined damages claim
+  bool after_conciliation = false;  // a divorce suit within two weeks of a failed conciliation
 };
 struct FilingsInput {
   std::vector<FilingLine> lines;

@@ -37,7 +37,8 @@ constexpr FlatFiling kFilings[] = {
     {"preservation-appeal", "保全抗告", "保全", Y(3'000), "申立て", "", Firmness::kOneSource,
      "courts.go.jp（東京地裁 民事第9部 不服申立て）"},
     {"bankruptcy-individual", "自己破産（個人、免責を含む）", "倒産", Y(1'500), "申立て",
-     "別表第一", Firmness::kConfirmed, "ac-hasan.jp、telinx.com（内訳「破産 1,000円・免責 500円」）"},
+     "別表第一", Firmness::kConfirmed,
+     "ac-hasan.jp、telinx.com（内訳「破産 1,000円・免責 500円」）"},
     {"bankruptcy-corporate", "法人の自己破産", "倒産", Y(1'000), "申立て", "別表第一",
      Firmness::kConfirmed, "ac-hasan.jp、telinx.com"},
     {"bankruptcy-creditor", "債権者による破産の申立て", "倒産", Y(0), "申立て", "",
@@ -112,13 +113,16 @@ FilingFee FeeOf(const FlatFiling& filing, int count) {
   return fee;
 }
 
-DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages) {
+DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
+                           bool after_conciliation) {
   DivorceSuitFee fee;
   const Money divorce = StampFees(kUnvaluableClaim).complaint;
   const Money claim = damages ? StampFees(*damages).complaint : Money();
   fee.divorce_or_damages = std::max(divorce, claim);
   fee.ancillary = kAncillaryFee * ancillary_matters;
-  fee.total = fee.divorce_or_damages + fee.ancillary;
+  const FlatFiling& conciliation = *FindFlatFiling("family-table2");
+  fee.deducted = after_conciliation ? conciliation.fee : Money();
+  fee.total = fee.divorce_or_damages + fee.ancillary - fee.deducted;
   fee.working = Cat("離婚：算定できない請求として ", YenText(kUnvaluableClaim), " の訴えの手数料 ",
                     YenText(divorce));
   if (damages) {
@@ -130,7 +134,15 @@ DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages) 
       Cat("。附帯処分（財産分与 1件、養育費 子1人ごと、年金分割 制度ごと。親権者の指定は"
           "なし）",
           std::to_string(ancillary_matters), "件 × ", YenText(kAncillaryFee), " = ",
-          YenText(fee.ancillary), "。計：", YenText(fee.total), "（", kDivorceSources,
+          YenText(fee.ancillary),
+          after_conciliation
+              ? Cat("。家事調停の不成立の通知から2週間以内の訴え：調停の申立ての手数料 ",
+                    YenText(fee.deducted),
+                    " を差し引く（家事事件手続法272条3項により調停の申立ての時に訴えの提起が"
+                    "あったとみなされ、納めた手数料が充てられる。allone-law-acc.com の例"
+                    "「13,000円 − 1,200円 = 11,800円」、一つの資料のみ）")
+              : std::string(),
+          "。計：", YenText(fee.total), "（", kDivorceSources,
           "。人事訴訟に郵便費用相当額は加わりません：早見表の人事訴訟の欄）");
   return fee;
 }

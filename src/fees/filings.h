@@ -50,10 +50,15 @@ std::string_view FirmnessText(Firmness firmness);
 struct DivorceSuitFee {
   Money divorce_or_damages;  // the larger of the two fees
   Money ancillary;           // the 附帯処分
+  Money deducted;            // the family conciliation's fee, where the suit follows it
   Money total;
   std::string working;
 };
-DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages);
+// A suit filed within two weeks of being told the family conciliation failed counts as filed
+// when the conciliation was asked for (家事事件手続法272条3項): the conciliation's fee is
+// deducted (one source).
+DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
+                           bool after_conciliation = false);
 
 // What ranvelo-calc and the page call a divorce suit among the filings.
 inline constexpr std::string_view kDivorceSuitId = "divorce-suit";

@@ -89,14 +89,17 @@ const SuitPostage& NewLawSuitPostage() {
   static const SuitPostage kPostage = [] {
     const Money table = StampFees(kPublishedRowValue).complaint;
     SuitPostage p{kPublishedRowPaper - table, kPublishedRowOnline - table, kFurtherDefendant, {}};
-    p.sources = Cat(
-        "確認できるもの：裁判所「手数料額早見表」（2026年9月15日改訂）の", UnitYenText(kPublishedRowValue),
-        "までの行 書面 ", YenText(kPublishedRowPaper), "・電子 ", YenText(kPublishedRowOnline),
-        "（一つの引用による）、電子申立ては書面より ", YenText(kOnlineGap),
-        "低いこと（裁判所の電子申立ての案内、ailex.co.jp）。郵便費用相当額 書面 ", YenText(p.paper),
-        "・電子 ", YenText(p.online), " はこの行から別表第一の ", YenText(table),
-        " を引いた計算。ほかの訴額でも同じ額を加えるのは推定（述べる資料は見つかっていない）。被告が1人"
-        "増すごとの ", YenText(kFurtherDefendant), " は早見表の注の引用のみによる（未確認）");
+    p.sources = Cat("確認できるもの：裁判所「手数料額早見表」（2026年9月15日改訂）の",
+                    UnitYenText(kPublishedRowValue), "までの行 書面 ", YenText(kPublishedRowPaper),
+                    "・電子 ", YenText(kPublishedRowOnline),
+                    "（一つの引用による）、電子申立ては書面より ", YenText(kOnlineGap),
+                    "低いこと（裁判所の電子申立ての案内、ailex.co.jp）。郵便費用相当額 書面 ",
+                    YenText(p.paper), "・電子 ", YenText(p.online), " はこの行から別表第一の ",
+                    YenText(table),
+                    " を引いた計算。ほかの訴額でも同じ額を加えるのは推定（述べる資料は見つかってい"
+                    "ない）。被告が1人"
+                    "増すごとの ",
+                    YenText(kFurtherDefendant), " は早見表の注の引用のみによる（未確認）");
     return p;
   }();
   return kPostage;

@@ -527,7 +527,7 @@ ReadFilings ReadFilingRows(std::string_view rows) {
       if (tab == std::string_view::npos) break;
       at = tab + 1;
     }
-    f.resize(3);
+    f.resize(4);
     const std::string field = Cat("filing-", std::to_string(number), "-");
     FilingLine filing_line;
     const bool divorce = f[0] == kDivorceSuitId;
@@ -557,6 +557,7 @@ ReadFilings ReadFilingRows(std::string_view rows) {
       }
       if (*parsed.amount > Money()) filing_line.damages = *parsed.amount;
     }
+    filing_line.after_conciliation = divorce && f[3] == "1";
     out.input.lines.push_back(filing_line);
   }
   return out;
@@ -577,7 +578,8 @@ const char* FilingsTotal(const char* rows, const char* as_of, const char* addres
   for (const FilingLine& line : read.input.lines) {
     json.BeginObject().Member("text", FilingLineText(line));
     if (line.filing == nullptr) {
-      json.Member("yen", YenText(DivorceSuit(line.count, line.damages).total));
+      json.Member("yen",
+                  YenText(DivorceSuit(line.count, line.damages, line.after_conciliation).total));
     } else {
       const FilingFee fee = FeeOf(*line.filing, line.count);
       json.Member("yen", fee.confirmed ? YenText(fee.total) : std::string("未確認"));

@@ -31,6 +31,18 @@ TEST(FilingsTest, EveryCaseGivesItsTotal) {
   }
 }
 
+// A divorce suit filed within two weeks of a failed family conciliation: the conciliation's fee
+// is deducted (allone-law-acc.com: 13,000 − 1,200 = 11,800).
+TEST(FilingsTest, ADivorceSuitAfterAFailedConciliationDeductsItsFee) {
+  EXPECT_EQ(DivorceSuit(0, std::nullopt, true).total, Money::Yen(11'800));
+  EXPECT_EQ(DivorceSuit(4, std::nullopt, true).total, Money::Yen(16'600));
+  const DivorceSuitFee fee = DivorceSuit(4, Money::Yen(3'000'000), true);
+  EXPECT_EQ(fee.total, Money::Yen(23'600));  // 20,000 + 1,200 × 4 − 1,200
+  EXPECT_NE(fee.working.find("家事事件手続法272条3項"), std::string::npos);
+  EXPECT_NE(fee.working.find("一つの資料のみ"), std::string::npos);
+  EXPECT_EQ(DivorceSuit(4, std::nullopt).working.find("272条"), std::string::npos);
+}
+
 // The filings of one matter as a calculation of its own: a clerk's week, each line with its
 // fee and source, the total; an unconfirmed filing said and left out, a one-source one said.
 TEST(FilingsTest, OneMattersFilingsAddUpWithEachLinesSource) {

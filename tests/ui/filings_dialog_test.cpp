@@ -1,6 +1,7 @@
 #include "ui/dialogs/filings_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -108,6 +109,11 @@ private slots:
     QCOMPARE(d->total->text(), QString("17,800"));  // the published example
     TypeAmount(d->damages, QStringLiteral("3000000"));
     QCOMPARE(d->total->text(), QString("24,800"));  // 20,000 + 1,200 × 4
+    QVERIFY(d->afterConciliation->isVisible());
+    d->afterConciliation->setFocus();
+    QTest::keyClick(d->afterConciliation, Qt::Key_Space);
+    QCOMPARE(d->total->text(), QString("23,600"));  // the conciliation's 1,200 deducted
+    QTest::keyClick(d->afterConciliation, Qt::Key_Space);
     // A filing not known: listed as 未確認, left out of the total, and said.
     d->filings->setFocus();
     d->filings->setCurrentItem(ItemOf(d->filings, QStringLiteral("public-notice")));

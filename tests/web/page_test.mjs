@@ -981,6 +981,13 @@ describe('the page', () => {
       assert.ok(printed.text.includes(said), `${said}\n${printed.text}`);
     }
     assert.ok(!printed.text.includes('早見表'), printed.text);
+    // A divorce suit after a failed conciliation: the conciliation's fee is deducted.
+    await addFilingOf('divorce-suit', '0');
+    assert.equal(await filingsTotal(), '25000');  // 12,000 + 13,000
+    await page.check('#filing-5-after-conciliation');
+    assert.equal(await filingsTotal(), '23800');  // 13,000 − 1,200
+    assert.match(await page.textContent('#filings-result .working'), /一つの資料のみ/);
+    await page.click('#filing-rows > li:nth-child(5) .remove-claim');
     // Removing a filing takes its fee out.
     await page.click('#filing-rows > li:nth-child(4) .remove-claim');
     assert.equal(await filingsTotal(), '10800');

@@ -1,6 +1,7 @@
 #include "ui/dialogs/filings_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -117,6 +118,9 @@ FilingsDialog::FilingsDialog(AppContext& context, QWidget* owner)
   damages = form::Field(this, "damages", {0, 0, 160, 23}, FieldRole::kInput);
   damages->setMinimumWidth(160);
   damages->setAccessibleName(damagesLabel->text());
+  afterConciliation = new QCheckBox(
+      QStringLiteral("家事調停の不成立の通知から2週間以内に提起（調停の手数料を差し引く）"));
+  afterConciliation->setObjectName(QStringLiteral("afterConciliation"));
   total = form::Field(this, "total", {0, 0, 140, 23}, FieldRole::kOutput);
   total->setMinimumWidth(140);
   total->setAccessibleName(QStringLiteral("合計"));
@@ -143,6 +147,7 @@ FilingsDialog::FilingsDialog(AppContext& context, QWidget* owner)
   m_damagesUnit = new QLabel(QStringLiteral("円"));
   damagesRow->addWidget(m_damagesUnit);
   editor->addRow(damagesLabel, damagesRow);
+  editor->addRow(afterConciliation);
   auto* totalRow = new QHBoxLayout;
   totalRow->addWidget(total);
   totalRow->addWidget(new QLabel(QStringLiteral("円")));
@@ -164,6 +169,7 @@ FilingsDialog::FilingsDialog(AppContext& context, QWidget* owner)
   connect(matter, &QListWidget::currentRowChanged, this, &FilingsDialog::showLine);
   connect(count, &QSpinBox::valueChanged, this, &FilingsDialog::takeEditor);
   connect(damages, &QLineEdit::textChanged, this, &FilingsDialog::takeEditor);
+  connect(afterConciliation, &QCheckBox::toggled, this, &FilingsDialog::takeEditor);
   connect(recordButton, &QPushButton::clicked, this, &FilingsDialog::record);
   connect(copyButton, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(working->toPlainText()); });
@@ -172,8 +178,8 @@ FilingsDialog::FilingsDialog(AppContext& context, QWidget* owner)
 
   AddDialogKeys(this, true);
   AddStatementShortcut(this, context.statementLog());
-  QWidget* order[] = {filings,      addButton,    matter,     count,      damages,
-                      removeButton, recordButton, copyButton, closeButton};
+  QWidget* order[] = {filings,           addButton,    matter,       count,      damages,
+                      afterConciliation, removeButton, recordButton, copyButton, closeButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   filings->setCurrentItem(filings->topLevelItem(0)->child(0));
   showLine();
@@ -229,11 +235,13 @@ void FilingsDialog::showLine() {
   count->setAccessibleName(countLabel->text());
   count->setMinimum(divorce ? 0 : 1);
   if (chosen) count->setValue(m_input.lines[std::size_t(at)].count);
-  for (QWidget* w : std::initializer_list<QWidget*>{damagesLabel, damages, m_damagesUnit}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{damagesLabel, damages, m_damagesUnit, afterConciliation}) {
     w->setVisible(divorce);
   }
   if (divorce) {
     const auto& d = m_input.lines[std::size_t(at)].damages;
+    afterConciliation->setChecked(m_input.lines[std::size_t(at)].after_conciliation);
     if (d) {
       damages->setValue(ranvelo::MoneyToValue(*d));
     } else {
@@ -252,6 +260,7 @@ void FilingsDialog::takeEditor() {
   if (line.filing == nullptr) {
     const ranvelo::Money typed = ranvelo::MoneyFromValue(damages->Value());
     line.damages = typed > ranvelo::Money() ? std::optional(typed) : std::nullopt;
+    line.after_conciliation = afterConciliation->isChecked();
   }
   calculate();
 }
@@ -270,7 +279,8 @@ void FilingsDialog::calculate() {
     const ranvelo::FilingLine& line = m_input.lines[i];
     QString fee;
     if (line.filing == nullptr) {
-      fee = FromUtf8(ranvelo::YenText(ranvelo::DivorceSuit(line.count, line.damages).total));
+      fee = FromUtf8(ranvelo::YenText(
+          ranvelo::DivorceSuit(line.count, line.damages, line.after_conciliation).total));
     } else {
       const ranvelo::FilingFee f = ranvelo::FeeOf(*line.filing, line.count);
       fee = f.confirmed ? FromUtf8(ranvelo::YenText(f.total)) : QStringLiteral("未確認");

@@ -6,6 +6,7 @@
 #include "calculation/calculation.h"
 
 class AppContext;
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -42,7 +43,8 @@ public:
   QLabel* countLabel;
   QSpinBox* count;
   QLabel* damagesLabel;
-  TNValEdit* damages;  // a divorce suit's joined damages claim
+  TNValEdit* damages;            // a divorce suit's joined damages claim
+  QCheckBox* afterConciliation;  // a divorce suit within two weeks of a failed conciliation
   TNValEdit* total;
   QPlainTextEdit* working;
   QPushButton* recordButton;

@@ -902,6 +902,8 @@
         input.setAttribute('aria-describedby', `${input.id}-error`);
       }
       li.querySelector('.remove-claim').setAttribute('aria-label', `${n}番目の申立てを除く`);
+      const box = li.querySelector('[data-field="after-conciliation"]');
+      if (box) box.id = `filing-${n}-after-conciliation`;
     }
     $('add-filing').disabled = $('filing-rows').children.length >= Number(filingList.maxCount);
   }
@@ -920,6 +922,11 @@
       const d = claimInput(li, 'damages', '併せて請求する損害賠償（円）', textInput());
       d.inputMode = 'decimal';
       d.value = damages ?? '';
+      const label = element('label', 'check');
+      const box = Object.assign(element('input'), { type: 'checkbox' });
+      box.dataset.field = 'after-conciliation';
+      label.append(box, document.createTextNode(' 家事調停の不成立の通知から2週間以内に提起（調停の手数料を差し引く）'));
+      li.append(label);
     }
     const remove = Object.assign(element('button', 'remove-claim', 'この申立てを除く'), { type: 'button' });
     li.append(remove);
@@ -931,7 +938,8 @@
   function filingRows() {
     return [...$('filing-rows').children].map((li) => [li.dataset.id,
       li.querySelector('[data-field="count"]').value.replace(/[\t\n]/g, ' '),
-      (li.querySelector('[data-field="damages"]')?.value ?? '').replace(/[\t\n]/g, ' ')].join('\t')).join('\n');
+      (li.querySelector('[data-field="damages"]')?.value ?? '').replace(/[\t\n]/g, ' '),
+      li.querySelector('[data-field="after-conciliation"]')?.checked ? '1' : '0'].join('\t')).join('\n');
   }
 
   function calculateFilings() {
