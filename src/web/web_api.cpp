@@ -372,6 +372,20 @@ const char* Guarded(F&& f) {
   }
 }
 
+// A line of a panel's rows split at its tabs, as many fields as asked (missing ones empty,
+// further ones left out).
+std::vector<std::string_view> TabFields(std::string_view line, std::size_t count) {
+  std::vector<std::string_view> fields;
+  for (std::size_t at = 0;;) {
+    const std::size_t tab = line.find('\t', at);
+    fields.push_back(line.substr(at, tab == std::string_view::npos ? tab : tab - at));
+    if (tab == std::string_view::npos) break;
+    at = tab + 1;
+  }
+  fields.resize(count);
+  return fields;
+}
+
 // A suit's claims as the page's panel gives them: one a line, its fields separated by tabs in
 // this order: the kind's word, "1" where it shares one interest with the claim before, the
 // thing (1 land, 2 building, 3 movable), the amount, the second amount, the months, the part,
@@ -393,14 +407,7 @@ ReadCase ReadClaimRows(std::string_view rows) {
       out.failure = {"claims", Cat("請求は", std::to_string(kMaxClaims), "件まで入力できます。")};
       return out;
     }
-    std::vector<std::string_view> f;
-    for (std::size_t at = 0;;) {
-      const std::size_t tab = line.find('\t', at);
-      f.push_back(line.substr(at, tab == std::string_view::npos ? tab : tab - at));
-      if (tab == std::string_view::npos) break;
-      at = tab + 1;
-    }
-    f.resize(9);
+    const std::vector<std::string_view> f = TabFields(line, 9);
     const std::string field = Cat("claim-", std::to_string(number), "-");
     const auto fail = [&](std::string_view which, std::string message) {
       out.failure = RequestFailure{Cat(field, which), std::move(message)};
@@ -520,14 +527,7 @@ ReadFilings ReadFilingRows(std::string_view rows) {
                      Cat("申立ては", std::to_string(kMaxFilingCount), "件まで入力できます。")};
       return out;
     }
-    std::vector<std::string_view> f;
-    for (std::size_t at = 0;;) {
-      const std::size_t tab = line.find('\t', at);
-      f.push_back(line.substr(at, tab == std::string_view::npos ? tab : tab - at));
-      if (tab == std::string_view::npos) break;
-      at = tab + 1;
-    }
-    f.resize(4);
+    const std::vector<std::string_view> f = TabFields(line, 4);
     const std::string field = Cat("filing-", std::to_string(number), "-");
     FilingLine filing_line;
     const bool divorce = f[0] == kDivorceSuitId;

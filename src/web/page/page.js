@@ -642,6 +642,28 @@
     shownWill = true;
   }
 
+  // A panel's question to the core, given texts: its answer, or none when the date, the core or
+  // a field stops it, which is then said in the panel's result area or beside the field.
+  function askForPanel(resultId, name, args) {
+    if (dateNotADate()) {
+      $(resultId).append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
+      return null;
+    }
+    let r;
+    try {
+      r = ask(name, args.map(() => 'string'), args);
+    } catch {
+      $(resultId).append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
+      return null;
+    }
+    if (!r.ok) {
+      if ($(r.field)) setError(r.field, r.message);
+      else $(resultId).append(element('p', 'error', r.message));
+      return null;
+    }
+    return r;
+  }
+
   // The value panel: claims as rows of the fields their kind asks, which the core reads,
   // values and tells what is missing.
   let claimKinds = null;
@@ -777,23 +799,9 @@
         return false;
       }
     }
-    if (dateNotADate()) {
-      $('claims-result').append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
-      return false;
-    }
-    let r;
-    try {
-      r = ask('ranvelo_claim_value', ['string', 'string', 'string', 'string'],
-        [claimRows(), referenceDate(), ...filingArgs('stamp')]);
-    } catch {
-      $('claims-result').append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
-      return false;
-    }
-    if (!r.ok) {
-      if ($(r.field)) setError(r.field, r.message);
-      else $('claims-result').append(element('p', 'error', r.message));
-      return false;
-    }
+    const r = askForPanel('claims-result', 'ranvelo_claim_value',
+      [claimRows(), referenceDate(), ...filingArgs('stamp')]);
+    if (!r) return false;
     renderClaims(r);
     return true;
   }
@@ -955,23 +963,9 @@
         return false;
       }
     }
-    if (dateNotADate()) {
-      $('filings-result').append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
-      return false;
-    }
-    let r;
-    try {
-      r = ask('ranvelo_filings_total', ['string', 'string', 'string', 'string'],
-        [filingRows(), referenceDate(), $('addressee').value, $('subject').value]);
-    } catch {
-      $('filings-result').append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
-      return false;
-    }
-    if (!r.ok) {
-      if ($(r.field)) setError(r.field, r.message);
-      else $('filings-result').append(element('p', 'error', r.message));
-      return false;
-    }
+    const r = askForPanel('filings-result', 'ranvelo_filings_total',
+      [filingRows(), referenceDate(), $('addressee').value, $('subject').value]);
+    if (!r) return false;
     const area = $('filings-result');
     const table = element('table', 'values filing-values');
     const body = element('tbody');
