@@ -125,10 +125,13 @@ void PrintUsage(std::FILE* to) {
       "\n"
       "       ranvelo-calc [--no-header] [--csv] [--explain] filing [ID [COUNT]]\n"
       "       ranvelo-calc [--no-header] [--csv] [--explain] filing divorce-suit [N [DAMAGES]]\n"
+      "                    [after-conciliation]\n"
       "The court fees paid by the filing, not by a claim's value. Without ID it lists every\n"
       "filing it knows: id / name / fee / unit / statute / how firm. With ID: the fee of COUNT\n"
-      "units (1 when not given), its total last. divorce-suit takes the number of 附帯処分 and\n"
-      "an optional damages claim joined to it. A fee without a confirmed figure reads 未確認.\n",
+      "units (1 when not given), its total last. divorce-suit takes the number of 附帯処分, an\n"
+      "optional damages claim joined to it and, last, after-conciliation for a suit within two\n"
+      "weeks of a failed family conciliation (its fee deducted). A fee without a confirmed\n"
+      "figure reads 未確認.\n",
       to);
 }
 
@@ -389,6 +392,9 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
     return ParseCount(words[at], least, kMaxFilingCount);
   };
   if (words[0] == kDivorceSuitId) {
+    // Filed within two weeks of a failed family conciliation: said by a last word.
+    const bool after_conciliation = words.size() > 1 && words.back() == kAfterConciliation;
+    if (after_conciliation) words = words.first(words.size() - 1);
     const std::optional<int> matters = count_of(1, 0);
     std::optional<Money> damages;
     if (words.size() > 2) {
@@ -403,15 +409,20 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
     }
     if (!matters || words.size() > 3) {
       std::fprintf(err,
-                   "ranvelo-calc: filing divorce-suit wants the number of 附帯処分 (0 to %d) "
-                   "and an optional damages amount\n",
-                   kMaxFilingCount);
+                   "ranvelo-calc: filing divorce-suit wants the number of 附帯処分 (0 to %d), "
+                   "an optional damages amount and, last, %.*s where it may be\n",
+                   kMaxFilingCount, int(kAfterConciliation.size()), kAfterConciliation.data());
       return kExitUsage;
     }
-    const DivorceSuitFee fee = DivorceSuit(*matters, damages);
+    const DivorceSuitFee fee = DivorceSuit(*matters, damages, after_conciliation);
     if (header) {
-      std::vector<std::string> cells = {
-          "id", "附帯処分", "損害賠償", "離婚または損害賠償", "附帯処分の手数料", "合計"};
+      std::vector<std::string> cells = {"id",
+                                        "附帯処分",
+                                        "損害賠償",
+                                        "離婚または損害賠償",
+                                        "附帯処分の手数料",
+                                        "調停の手数料の控除",
+                                        "合計"};
       if (explain) cells.emplace_back("計算");
       writer.Cells(cells);
     }
@@ -420,6 +431,7 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
                                       damages ? PlainDecimal(*damages) : std::string(),
                                       PlainDecimal(fee.divorce_or_damages),
                                       PlainDecimal(fee.ancillary),
+                                      PlainDecimal(fee.deducted),
                                       PlainDecimal(fee.total)};
     if (explain) cells.push_back(fee.working);
     writer.Cells(cells);

@@ -62,6 +62,8 @@ DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
 
 // What ranvelo-calc and the page call a divorce suit among the filings.
 inline constexpr std::string_view kDivorceSuitId = "divorce-suit";
+// How ranvelo-calc says that a divorce suit follows a failed conciliation within two weeks.
+inline constexpr std::string_view kAfterConciliation = "after-conciliation";
 
 // At most this many units a filing counts.
 inline constexpr int kMaxFilingCount = 1'000;

@@ -528,6 +528,12 @@ TEST_F(CalcTest, EveryFilingCaseGivesItsTotalInTheLastColumn) {
     EXPECT_EQ(run.status, 0) << c.what << run.err;
     EXPECT_TRUE(run.out.ends_with("\t" + c.total + "\n")) << c.what << ": " << run.out;
   }
+  // A divorce suit after a failed family conciliation: its fee deducted, in a column of its own.
+  EXPECT_EQ(Calc("--no-header filing divorce-suit 4 after-conciliation").out,
+            "divorce-suit\t4\t\t13000\t4800\t1200\t16600\n");
+  EXPECT_EQ(Calc("--no-header filing divorce-suit 3 3,000,000 after-conciliation").out,
+            "divorce-suit\t3\t3000000\t20000\t3600\t1200\t22400\n");
+  EXPECT_EQ(Calc("filing divorce-suit after-conciliation 3").status, 2);
   // Without an id: every filing, one row each, and the divorce suit.
   const CalcRun list = Calc("--no-header filing");
   EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 22);
