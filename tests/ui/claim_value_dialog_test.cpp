@@ -63,8 +63,11 @@ private slots:
     QVERIFY(d != nullptr && d->isVisible());
     Activate(d);
     QCOMPARE(QApplication::focusWidget(), d->kind);
-    // Only what money asks: its principal.
+    // Only what money asks: its principal, which is said to be missing rather than taken for 0.
     QVERIFY(d->first->isVisible() && !d->thing->isVisible() && !d->area->isVisible());
+    QVERIFY(d->problem->text().contains(QStringLiteral("請求1：元本を入力してください")));
+    QVERIFY(!d->value());
+    QVERIFY(!d->useButton->isEnabled() && !d->recordButton->isEnabled());
     ChooseByKeys(d->kind, 3);
     QCOMPARE(d->kind->currentText(), QStringLiteral("明渡し・引渡し"));
     QVERIFY(d->thing->isVisible() && d->area->isVisible() && d->basis->isVisible());

@@ -267,8 +267,8 @@ void ClaimValueDialog::showRow() {
   thing->setCurrentIndex(std::max(0, thing->findData(static_cast<int>(row.claim.thing))));
   second->setValue(ranvelo::MoneyToValue(row.claim.other));
   first->setValue(ranvelo::MoneyToValue(row.claim.amount));
-  if (row.claim.other == ranvelo::Money()) second->clear();
-  if (row.claim.amount == ranvelo::Money()) first->clear();
+  if (!row.secondGiven) second->clear();
+  if (!row.firstGiven) first->clear();
   months->setValue(row.claim.months);
   area->setText(row.area);
   share->setText(row.share);
@@ -328,6 +328,8 @@ void ClaimValueDialog::takeEditor() {
   if (info.basis) {
     row.claim.basis = static_cast<ranvelo::EvictionBasis>(basis->currentData().toInt());
   }
+  row.firstGiven = !first->text().trimmed().isEmpty();
+  row.secondGiven = !second->text().trimmed().isEmpty();
   row.area = info.part ? area->text() : QString();
   row.share = info.share ? share->text() : QString();
   row.joined = at > 0 && sharesInterest->isChecked();
@@ -349,6 +351,14 @@ std::optional<ranvelo::ClaimCase> ClaimValueDialog::claimCase(QString& why) cons
                   .arg(number, what);
         return std::nullopt;
       }
+    }
+    // An amount the kind asks for and left empty is said, never taken for 0.
+    const ranvelo::ClaimKindInfo& info = ranvelo::ClaimKindOf(claim.kind);
+    for (const auto& [caption, given] : {std::pair{info.second, m_rows[i].secondGiven},
+                                         std::pair{info.first, m_rows[i].firstGiven}}) {
+      if (caption.empty() || given) continue;
+      why = QStringLiteral("請求%1：%2を入力してください。").arg(number, FromUtf8(caption));
+      return std::nullopt;
     }
     if (claim.kind == ClaimKind::kPartition && !claim.share) {
       why = QStringLiteral("請求%1：共有物分割には原告の持分を入力してください。").arg(number);

@@ -80,6 +80,8 @@ private:
     bool joined = false;
     QString area;
     QString share;
+    bool firstGiven = false;  // an amount typed (0 is one), not left empty
+    bool secondGiven = false;
   };
   void showRow();     // the chosen claim into the editor
   void takeEditor();  // the editor into the chosen claim, then calculate
