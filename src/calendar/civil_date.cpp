@@ -50,4 +50,47 @@ CivilDate DayBefore(CivilDate date) {
           static_cast<int>(static_cast<unsigned>(before.day()))};
 }
 
+namespace {
+std::chrono::year_month_day Ymd(CivilDate date) {
+  using namespace std::chrono;
+  return {year(date.year), month(static_cast<unsigned>(date.month)),
+          day(static_cast<unsigned>(date.day))};
+}
+CivilDate FromYmd(std::chrono::year_month_day ymd) {
+  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+}  // namespace
+
+CivilDate DayAfter(CivilDate date) {
+  return DateOfDayNumber(DayNumber(date) + 1);
+}
+
+long DayNumber(CivilDate date) {
+  return std::chrono::sys_days{Ymd(date)}.time_since_epoch().count();
+}
+
+CivilDate DateOfDayNumber(long days) {
+  return FromYmd(std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{days}}});
+}
+
+bool IsLeapYear(int year) {
+  return std::chrono::year(year).is_leap();
+}
+
+long DaysCounted(CivilDate from, CivilDate to) {
+  const long days = DayNumber(to) - DayNumber(from) + 1;
+  return days > 0 ? days : 0;
+}
+
+CivilDate LastDayOfYears(CivilDate from, int years) {
+  using namespace std::chrono;
+  const year_month_day same{year(from.year + years), month(static_cast<unsigned>(from.month)),
+                            day(static_cast<unsigned>(from.day))};
+  if (same.ok()) return DateOfDayNumber(DayNumber(FromYmd(same)) - 1);
+  const year_month_day_last last{year(from.year + years),
+                                 month_day_last{month(static_cast<unsigned>(from.month))}};
+  return FromYmd(year_month_day{last});
+}
+
 }  // namespace ranvelo

@@ -21,5 +21,16 @@ std::string IsoDate(CivilDate date);       // 2025-10-01
 std::string JapaneseDate(CivilDate date);  // 2025年10月1日
 // The day before a real day (the last day a schedule applies before the next one begins).
 CivilDate DayBefore(CivilDate date);
+CivilDate DayAfter(CivilDate date);
+// The days from 1970-01-01 to a real day (negative before it), and back.
+long DayNumber(CivilDate date);
+CivilDate DateOfDayNumber(long days);
+bool IsLeapYear(int year);
+// The days from `from` to `to`, both counted: 1 for one day, 0 when `to` is before `from`.
+long DaysCounted(CivilDate from, CivilDate to);
+// The last day of `years` whole years that begin on `from` (民法143条2項): the day before the
+// same month and day that many years on, or, where that year has no such day (29 February),
+// the last day of its month. 2021-08-02 and 2 years: 2023-08-01; 2020-02-29 and 1: 2021-02-28.
+CivilDate LastDayOfYears(CivilDate from, int years);
 
 }  // namespace ranvelo

@@ -19,6 +19,7 @@
 #include "fees/edition.h"
 #include "fees/filings.h"
 #include "fees/notarial_will.h"
+#include "interest/interest_form.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
 #include "text/cat.h"
@@ -132,7 +133,19 @@ void PrintUsage(std::FILE* to) {
       "units (1 when not given), its total last. divorce-suit takes the number of 附帯処分, an\n"
       "optional damages claim joined to it and, last, after-conciliation for a suit within two\n"
       "weeks of a failed family conciliation (its fee deducted). A fee without a confirmed\n"
-      "figure reads 未確認.\n",
+      "figure reads 未確認.\n"
+      "\n"
+      "       ranvelo-calc [--no-header] [--csv] [--explain] interest [CASE ...]\n"
+      "A claim's interest and late-payment damages to a day, as the courts count them: each\n"
+      "stretch's whole years at the annual rate, then its days over 365 (366 in a leap year),\n"
+      "the parts added exactly and cut to the yen once. CASE (or each line) is\n"
+      "  PRINCIPAL from DAY to DAY at RATE[, [from DAY] to DAY at RATE]...\n"
+      "  [; paid AMOUNT on DAY]... [; costs AMOUNT] [; method courts|365]\n"
+      "DAY as 2024-04-01; RATE per year as 5% or 14.6%, or statutory or commercial for the\n"
+      "statutory rate of the period's first day. A period without from starts the day after\n"
+      "the one before; payments pay the costs, then the interest, then the principal.\n"
+      "Columns: the case / the principal left / the interest and damages unpaid / the total;\n"
+      "--explain adds every part and payment.\n",
       to);
 }
 
@@ -366,6 +379,41 @@ bool ComputeClaims(const FilingOptions& filing, bool explain, CivilDate as_of, W
   return true;
 }
 
+// A claim's interest to a day: the case read by the interest form from its words, and computed
+// as the dialog and the page compute it.
+bool ComputeInterestCase(bool explain, CivilDate as_of, Writer& writer, std::string_view text,
+                         Origin origin, bool truncated, std::FILE* err) {
+  const Calculator& interest = CalculatorOf(CalculatorId::kInterest);
+  const std::size_t columns = 1 + interest.output_captions.size() + (explain ? 1 : 0);
+  if (!truncated && TrimBlank(text).empty()) {
+    writer.Blank();
+    return true;
+  }
+  std::string why;
+  std::optional<InterestReading> reading;
+  if (!truncated) {
+    if (const std::optional<FilledForm> form = InterestWords(text, why)) {
+      reading = ReadInterestForm(*form);
+      if (!reading->interest) why = RefusalsText(reading->refusals);
+    }
+  }
+  if (!reading || !reading->interest) {
+    Refuse(err, origin, text, why, truncated);
+    std::vector<std::string> cells(columns, std::string());
+    cells[0] = truncated ? std::string(text) + "..." : std::string(TrimBlank(text));
+    writer.Cells(cells);
+    return false;
+  }
+  const Calculation calculation({interest.id, InterestInput{*reading->interest}, as_of, explain});
+  std::vector<std::string> cells = {std::string(TrimBlank(text))};
+  for (std::size_t i = 0; i < calculation.count(); ++i) {
+    cells.push_back(PlainDecimal(calculation.value(i).exact));
+  }
+  if (explain) cells.push_back(calculation.workings().OneLine(2));
+  writer.Cells(cells);
+  return true;
+}
+
 // ranvelo-calc filing: the list of flat-fee filings, or one filing's fee for a count.
 int RunFilings(std::span<const std::string_view> words, Writer& writer, bool header, bool explain,
                CivilDate as_of, std::FILE* err) {
@@ -536,6 +584,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   bool will = false;
   bool claims = false;          // claim-value: a case's claims
   bool filings = false;         // filing: the flat-fee filings
+  bool interest = false;        // interest: a claim's interest and damages to a day
   bool will_options = false;    // given, which only a will takes
   bool filing_options = false;  // given, which only the stamp calculator takes
   WillOptions will_asked;
@@ -615,13 +664,19 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       std::fprintf(err, "ranvelo-calc: unknown option %.*s\n", int(arg.size()), arg.data());
       PrintUsage(err);
       return kExitUsage;
-    } else if (calculator == nullptr && !will && !claims && !filings && arg == "notarial-will") {
+    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
+               arg == "notarial-will") {
       will = true;
-    } else if (calculator == nullptr && !will && !claims && !filings && arg == "claim-value") {
+    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
+               arg == "claim-value") {
       claims = true;
-    } else if (calculator == nullptr && !will && !claims && !filings && arg == "filing") {
+    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
+               arg == "filing") {
       filings = true;
-    } else if (calculator == nullptr && !will && !claims && !filings) {
+    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
+               arg == "interest") {
+      interest = true;
+    } else if (calculator == nullptr && !will && !claims && !filings && !interest) {
       calculator = FindCalculator(arg);
       if (calculator == nullptr) {
         std::fprintf(err, "ranvelo-calc: unknown kind %.*s\n", int(arg.size()), arg.data());
@@ -632,7 +687,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       amounts.push_back(arg);
     }
   }
-  if (calculator == nullptr && !will && !claims && !filings) {
+  if (calculator == nullptr && !will && !claims && !filings && !interest) {
     PrintUsage(err);
     return kExitUsage;
   }
@@ -681,7 +736,18 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return status;
   }
   LineHandler handle;
-  if (claims) {
+  if (interest) {
+    if (header) {
+      const Calculator& c = CalculatorOf(CalculatorId::kInterest);
+      std::vector<std::string> cells = {"事件"};
+      cells.insert(cells.end(), c.output_captions.begin(), c.output_captions.end());
+      if (options.explain) cells.emplace_back("計算");
+      writer.Cells(cells);
+    }
+    handle = [&](std::string_view text, Origin origin, bool truncated) {
+      return ComputeInterestCase(options.explain, date, writer, text, origin, truncated, err);
+    };
+  } else if (claims) {
     if (header) {
       const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
       std::vector<std::string> cells = {"請求", "訴額"};

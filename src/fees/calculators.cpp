@@ -10,6 +10,7 @@
 #include "fees/notarial_will.h"
 #include "fees/out_of_court.h"
 #include "fees/stamp.h"
+#include "interest/interest_calculator.h"
 #include "money/grouped_text.h"
 #include "money/money_text.h"
 #include "text/cat.h"
@@ -250,6 +251,17 @@ CalculatorWorkings FilingsExplained(const CalculatorInput& input, CivilDate as_o
   return out;
 }
 
+// A claim's interest: computed once for its values and once for its working.
+CalculatorOutputs InterestComputed(const CalculatorInput& input, CivilDate) {
+  const std::array<Money, 3> values =
+      InterestValues(ComputeInterest(std::get<InterestInput>(input).interest));
+  return Of({values[0], values[1], values[2]});
+}
+CalculatorWorkings InterestExplained(const CalculatorInput& input, CivilDate) {
+  const InterestCase& c = std::get<InterestInput>(input).interest;
+  return InterestWorkings(c, ComputeInterest(c));
+}
+
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
                                                "支払命令", "借地非訟", "調停申立"};
@@ -466,6 +478,17 @@ constexpr Calculator kCalculators[] = {
      .taxed = false,
      .title = "申立ての手数料（定額）",
      .withheld = false},
+    // A claim's interest and damages to a day: a dialog of its own, the batch's own kind.
+    {.id = CalculatorId::kInterest,
+     .name = "interest",
+     .input_caption = "元本",
+     .output_captions = kInterestCaptions,
+     .input = InputKind::kInterest,
+     .compute = &InterestComputed,
+     .explain = &InterestExplained,
+     .taxed = false,
+     .title = "利息・遅延損害金",
+     .withheld = false},
 };
 #undef RANVELO_ATTORNEY_ROW
 
@@ -477,7 +500,7 @@ constexpr bool InIdOrder() {
   return true;
 }
 static_assert(InIdOrder());
-static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kFilings) + 1);
+static_assert(std::size(kCalculators) == static_cast<std::size_t>(CalculatorId::kInterest) + 1);
 
 // The windows' and the batch's kinds: every row before the will's.
 constexpr std::size_t kOfOneAmount = static_cast<std::size_t>(CalculatorId::kNotarialWill);
@@ -504,6 +527,11 @@ CalculatorInput Calculator::InputOf(Money amount) const {
     }
     case InputKind::kFilings:
       return FilingsInput{};
+    case InputKind::kInterest: {
+      InterestInput in;
+      in.interest.principal = amount;
+      return in;
+    }
   }
   return AmountInput{amount};
 }
@@ -557,6 +585,7 @@ Money AmountOf(const CalculatorInput& input) {
     Money operator()(const AfterProcedureInput& a) const { return a.amount; }
     Money operator()(const ClaimInput&) const { return Money(); }
     Money operator()(const FilingsInput&) const { return Money(); }
+    Money operator()(const InterestInput& i) const { return i.interest.principal; }
     Money operator()(const WillInput& w) const {
       Money sum;
       for (const Money share : w.shares) sum = sum + share;
@@ -615,6 +644,7 @@ std::string InputText(const CalculatorInput& input) {
       }
       return text;
     }
+    std::string operator()(const InterestInput& i) const { return InterestInputText(i.interest); }
   } text;
   return std::visit(text, input);
 }
@@ -655,6 +685,7 @@ std::string PlainInputText(const CalculatorInput& input) {
       }
       return text;
     }
+    std::string operator()(const InterestInput& i) const { return InterestWordsText(i.interest); }
   } text;
   return std::visit(text, input);
 }

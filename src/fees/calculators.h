@@ -15,6 +15,7 @@
 #include "fees/notarial_will.h"
 #include "fees/stamp.h"
 #include "fees/working.h"
+#include "interest/interest.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -52,6 +53,7 @@ enum class CalculatorId {
   kNotarialWill,  // a will's notarial fee per heir (an amount alone: one heir, nothing else)
   kClaimValue,    // a suit's value from its claims, and the stamps on it
   kFilings,       // the flat court fees of one matter's filings, added up
+  kInterest,      // a claim's interest and late-payment damages to a day
 };
 
 // What a calculator is given, each kind of input a type of its own: an amount; an amount and
@@ -107,11 +109,24 @@ LineFee FeeOfLine(const FilingLine& line, CivilDate as_of);
 // What a matter's total leaves out for want of a figure on `as_of`, in words ("額が確認できてい
 // ないため合計に含めていないもの：…"), or nothing.
 std::string LeftOutOfTotal(const FilingsInput& filings, CivilDate as_of);
+// A principal's interest and damages over periods, with payments.
+struct InterestInput {
+  InterestCase interest;
+};
 using CalculatorInput = std::variant<AmountInput, StampInput, ChangeInput, WillInput,
-                                     AfterProcedureInput, ClaimInput, FilingsInput>;
+                                     AfterProcedureInput, ClaimInput, FilingsInput, InterestInput>;
 
 // The kind of input, by its place in CalculatorInput.
-enum class InputKind { kAmount, kStamp, kChange, kWill, kAfterProcedure, kClaims, kFilings };
+enum class InputKind {
+  kAmount,
+  kStamp,
+  kChange,
+  kWill,
+  kAfterProcedure,
+  kClaims,
+  kFilings,
+  kInterest
+};
 InputKind KindOf(const CalculatorInput& input);
 // The one amount an input stands for, where a single number is asked (a statement's amount
 // column): the amount; the later of a change; the shares' sum (throws std::overflow_error

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "calendar/civil_date.h"
+#include "fees/firmness.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -14,9 +15,6 @@ namespace ranvelo {
 // one per unit (a title of execution, a respondent, a matter, a copy). Each with the statute's
 // provision where known, its unit, how firm the figure is and what it rests on. A figure no
 // published source gives is not a number here.
-
-// How firm a figure is: the statute's text or two independent sources; one source alone; none.
-enum class Firmness { kConfirmed, kOneSource, kUnconfirmed };
 
 struct FlatFiling {
   std::string_view id;     // as ranvelo-calc and the page name it

@@ -1,0 +1,116 @@
+#include "interest/statutory_rate.h"
+
+#include <array>
+
+#include "money/grouped_text.h"
+#include "text/cat.h"
+
+namespace ranvelo {
+namespace {
+
+// In order of their days, each kind's periods joining without a gap.
+constexpr std::array kPeriods = {
+    StatutoryRatePeriod{StatutoryKind::kCivil,
+                        std::nullopt,
+                        CivilDate{2020, 3, 31},
+                        {5, 100},
+                        "民法404条（平成29年法律第44号による改正前）",
+                        Firmness::kConfirmed,
+                        "改正前の民法404条「年五分」; moj.go.jp/MINJI/minji07_00366.html"},
+    StatutoryRatePeriod{StatutoryKind::kCivil,
+                        CivilDate{2020, 4, 1},
+                        CivilDate{2023, 3, 31},
+                        {3, 100},
+                        "民法404条2項",
+                        Firmness::kConfirmed,
+                        "民法404条2項「年三パーセント」; moj.go.jp/MINJI/minji07_00366.html"},
+    StatutoryRatePeriod{StatutoryKind::kCivil,
+                        CivilDate{2023, 4, 1},
+                        CivilDate{2026, 3, 31},
+                        {3, 100},
+                        "民法404条3項〜5項（第2期、基準割合年0.5%の告示）",
+                        Firmness::kConfirmed,
+                        "moj.go.jp/MINJI/minji07_00366.html; kagayaki-law.biz/newsletter-20230306;"
+                        " kikuringworld.hatenablog.jp/entry/2023/03/04/205513"},
+    StatutoryRatePeriod{StatutoryKind::kCivil,
+                        CivilDate{2026, 4, 1},
+                        CivilDate{2029, 3, 31},
+                        {3, 100},
+                        "民法404条3項〜5項（第3期、令和7年法務省告示第73号）",
+                        Firmness::kConfirmed,
+                        "moj.go.jp/MINJI/minji07_00366.html（法務省による告示の案内）"},
+    StatutoryRatePeriod{StatutoryKind::kCommercial,
+                        std::nullopt,
+                        CivilDate{2020, 3, 31},
+                        {6, 100},
+                        "商法514条（平成29年法律第45号による削除前）",
+                        Firmness::kConfirmed,
+                        "sodan.co.jp; ja.wikibooks.org/wiki/商法第514条"},
+};
+
+bool Covers(const StatutoryRatePeriod& p, CivilDate day) {
+  return (!p.from || !(day < *p.from)) && (!p.to || !(*p.to < day));
+}
+
+std::string PeriodText(const StatutoryRatePeriod& p) {
+  if (!p.from) return Cat(JapaneseDate(*p.to), "まで");
+  return Cat(JapaneseDate(*p.from), "から", JapaneseDate(*p.to), "まで");
+}
+
+}  // namespace
+
+std::span<const StatutoryRatePeriod> StatutoryRatePeriods() {
+  return kPeriods;
+}
+
+std::optional<StatutoryRate> StatutoryRateOn(CivilDate day, StatutoryKind kind) {
+  for (const StatutoryRatePeriod& p : kPeriods) {
+    if (p.kind != kind || !Covers(p, day)) continue;
+    const std::string_view name = kind == StatutoryKind::kCivil ? "法定利率" : "商事法定利率";
+    return StatutoryRate{
+        p.rate, &p,
+        Cat(name, " ", AnnualRateText(p.rate), "（", p.basis, "、", PeriodText(p), "）")};
+  }
+  if (kind == StatutoryKind::kCommercial) {
+    // The commercial rate ended with the reform: a commercial debt in default since then bears
+    // the civil rate.
+    std::optional<StatutoryRate> civil = StatutoryRateOn(day, StatutoryKind::kCivil);
+    if (civil) {
+      civil->said = Cat(civil->said, "。商事法定利率（年6%）は", JapaneseDate(*kPeriods[0].to),
+                        "までに遅滞となった債務に限られ、それより後は民法の法定利率によります");
+    }
+    return civil;
+  }
+  return std::nullopt;
+}
+
+std::string UnknownStatutoryRate(CivilDate day) {
+  std::optional<CivilDate> known_to;
+  for (const StatutoryRatePeriod& p : kPeriods) {
+    if (p.kind == StatutoryKind::kCivil && p.to && (!known_to || *known_to < *p.to))
+      known_to = p.to;
+  }
+  return Cat(JapaneseDate(day), "の法定利率は分かっていません（", JapaneseDate(*known_to),
+             "より後の期の利率はまだ告示されていません。民法404条3項〜5項）。利率を入力してくだ"
+             "さい。");
+}
+
+InterestCaps InterestCapsFor(Money principal) {
+  // 利息制限法1条 and 4条1項.
+  if (principal < Money::Yen(100'000)) return {{20, 100}, {292, 1000}, "10万円未満"};
+  if (principal < Money::Yen(1'000'000)) {
+    return {{18, 100}, {2628, 10000}, "10万円以上100万円未満"};
+  }
+  return {{15, 100}, {219, 1000}, "100万円以上"};
+}
+
+std::string AnnualRateText(Rate rate) {
+  // In percent to four decimals at most; a rate finer than that is written as a fraction.
+  const __int128 scaled = __int128(rate.num) * 100 * Money::kRawPerYen;
+  if (scaled % rate.den == 0) {
+    return Cat("年", Grouped(Money::FromRaw(static_cast<int64_t>(scaled / rate.den))), "%");
+  }
+  return Cat("年", std::to_string(rate.num), "/", std::to_string(rate.den));
+}
+
+}  // namespace ranvelo
