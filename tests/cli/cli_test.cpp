@@ -16,6 +16,7 @@
 #include "../common/claim_cases.h"
 #include "../common/dated_court_cases.h"
 #include "../common/filing_cases.h"
+#include "../common/interest_cases.h"
 #include "../common/will_cases.h"
 
 namespace {
@@ -615,6 +616,48 @@ TEST_F(CalcTest, OptionsAKindDoesNotTakeAndSumsBeyondAnyAmountAreRefused) {
   EXPECT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(one.out.substr(0, one.out.find('\t', one.out.find('\t') + 1)),
             "rent-change 99999999999 1200\t121199999998788");
+}
+
+// Every case of the interest table, one line each on standard input: its figures in the row's
+// columns, or an empty row and the refusal on standard error, the rows kept in step.
+TEST_F(CalcTest, EveryInterestCaseGivesItsFiguresOrItsRefusal) {
+  const std::vector<InterestCaseRow> cases = ReadInterestCases();
+  std::string input;
+  for (const InterestCaseRow& c : cases) input += c.words + "\n";
+  const CalcRun run = Calc("--no-header interest", input);
+  EXPECT_EQ(run.status, 1) << run.err;
+  std::stringstream rows(run.out);
+  std::size_t line = 0;
+  for (const InterestCaseRow& c : cases) {
+    ++line;
+    std::string row;
+    ASSERT_TRUE(std::getline(rows, row)) << c.words;
+    // The case as given, trimmed, then its three figures.
+    const std::string expected =
+        c.refused ? "\t\t\t" : "\t" + c.principal_left + "\t" + c.interest + "\t" + c.total;
+    EXPECT_TRUE(row.ends_with(expected)) << c.words << ": " << row;
+    const std::string said = "line " + std::to_string(line) + ": ";
+    EXPECT_EQ(run.err.find(said) != std::string::npos, c.refused) << c.words << run.err;
+    if (c.refused) {
+      EXPECT_NE(run.err.find(said + c.said), std::string::npos) << run.err;
+    }
+  }
+  // As arguments with --explain: the working names its method, parts and the one cut.
+  const CalcRun explained =
+      Calc("--no-header --explain interest '100,000 from 2021-08-02 to 2023-08-15 at 18%'");
+  EXPECT_EQ(explained.status, 0);
+  EXPECT_NE(explained.out.find("14日）100,000円 × 年18% × 14/365 = 690.411…円"), std::string::npos)
+      << explained.out;
+  EXPECT_NE(explained.out.find("円未満切捨て 36,690円"), std::string::npos);
+  // A form it does not know: the part and what it expected.
+  const CalcRun bad = Calc("interest '1,000,000 from 2024-01-01 to 2024-12-31 at 5%; refund 3'");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("part 2 \"refund 3\": expected paid AMOUNT on YYYY-MM-DD"),
+            std::string::npos)
+      << bad.err;
+  EXPECT_EQ(bad.out,
+            "事件\t残元本\t未払の利息・損害金\t合計\n"
+            "1,000,000 from 2024-01-01 to 2024-12-31 at 5%; refund 3\t\t\t\n");
 }
 
 TEST_F(CalcTest, EveryFilingCaseGivesItsTotalInTheLastColumn) {
