@@ -19,7 +19,6 @@
 #include "fees/edition.h"
 #include "fees/filings.h"
 #include "fees/notarial_will.h"
-#include "interest/interest_form.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
 #include "text/cat.h"
@@ -133,20 +132,21 @@ void PrintUsage(std::FILE* to) {
       "units (1 when not given), its total last. divorce-suit takes the number of 附帯処分, an\n"
       "optional damages claim joined to it and, last, after-conciliation for a suit within two\n"
       "weeks of a failed family conciliation (its fee deducted). A fee without a confirmed\n"
-      "figure reads 未確認.\n"
-      "\n"
-      "       ranvelo-calc [--no-header] [--csv] [--explain] interest [CASE ...]\n"
-      "A claim's interest and late-payment damages to a day, as the courts count them: each\n"
-      "stretch's whole years at the annual rate, then its days over 365 (366 in a leap year),\n"
-      "the parts added exactly and cut to the yen once. CASE (or each line) is\n"
-      "  PRINCIPAL from DAY to DAY at RATE[, [from DAY] to DAY at RATE]...\n"
-      "  [; paid AMOUNT on DAY]... [; costs AMOUNT] [; method courts|365]\n"
-      "DAY as 2024-04-01; RATE per year as 5% or 14.6%, or statutory or commercial for the\n"
-      "statutory rate of the period's first day. A period without from starts the day after\n"
-      "the one before; payments pay the costs, then the interest, then the principal.\n"
-      "Columns: the case / the principal left / the interest and damages unpaid / the total;\n"
-      "--explain adds every part and payment.\n",
+      "figure reads 未確認.\n",
       to);
+  // The calculators with a form of their own, each as its form says.
+  for (const Calculator* c : FormCalculators()) {
+    const FormDescription& form = c->form->description();
+    std::fprintf(to,
+                 "\n       ranvelo-calc [--no-header] [--csv] [--explain] %.*s [CASE ...]\n%.*s"
+                 "Columns: the case",
+                 int(c->name.size()), c->name.data(), int(form.words_usage.size()),
+                 form.words_usage.data());
+    for (const std::string_view caption : c->output_captions) {
+      std::fprintf(to, " / %.*s", int(caption.size()), caption.data());
+    }
+    std::fputs("; --explain adds the working.\n", to);
+  }
 }
 
 // Says why the output could not be written, and gives the exit status for it. A reader that
@@ -379,37 +379,37 @@ bool ComputeClaims(const FilingOptions& filing, bool explain, CivilDate as_of, W
   return true;
 }
 
-// A claim's interest to a day: the case read by the interest form from its words, and computed
-// as the dialog and the page compute it.
-bool ComputeInterestCase(bool explain, CivilDate as_of, Writer& writer, std::string_view text,
-                         Origin origin, bool truncated, std::FILE* err) {
-  const Calculator& interest = CalculatorOf(CalculatorId::kInterest);
-  const std::size_t columns = 1 + interest.output_captions.size() + (explain ? 1 : 0);
+// A case of a calculator with a form of its own (a claim's interest): its words read into the
+// form and the form read, as the dialog and the page read theirs, then computed.
+bool ComputeFormCase(const Calculator& calculator, bool explain, CivilDate as_of, Writer& writer,
+                     std::string_view text, Origin origin, bool truncated, std::FILE* err) {
+  const std::size_t columns = 1 + calculator.output_captions.size() + (explain ? 1 : 0);
   if (!truncated && TrimBlank(text).empty()) {
     writer.Blank();
     return true;
   }
   std::string why;
-  std::optional<InterestReading> reading;
+  FormReading reading;
   if (!truncated) {
-    if (const std::optional<FilledForm> form = InterestWords(text, why)) {
-      reading = ReadInterestForm(*form);
-      if (!reading->interest) why = RefusalsText(reading->refusals);
+    if (const std::optional<FilledForm> form = calculator.form->words(text, why)) {
+      reading = calculator.form->read(*form);
+      for (const FieldRefusal& r : reading.refusals) why += r.said;
     }
   }
-  if (!reading || !reading->interest) {
+  if (!reading.input) {
     Refuse(err, origin, text, why, truncated);
     std::vector<std::string> cells(columns, std::string());
     cells[0] = truncated ? std::string(text) + "..." : std::string(TrimBlank(text));
     writer.Cells(cells);
     return false;
   }
-  const Calculation calculation({interest.id, InterestInput{*reading->interest}, as_of, explain});
+  const Calculation calculation({calculator.id, *reading.input, as_of, explain});
   std::vector<std::string> cells = {std::string(TrimBlank(text))};
   for (std::size_t i = 0; i < calculation.count(); ++i) {
-    cells.push_back(PlainDecimal(calculation.value(i).exact));
+    const CalculatedValue v = calculation.value(i);
+    cells.push_back(v.confirmed ? PlainDecimal(v.exact) : std::string(kUnconfirmedCell));
   }
-  if (explain) cells.push_back(calculation.workings().OneLine(2));
+  if (explain) cells.push_back(calculation.workings().OneLine(calculation.count() - 1));
   writer.Cells(cells);
   return true;
 }
@@ -582,11 +582,11 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
   const Calculator* calculator = nullptr;
   std::vector<std::string_view> amounts;
   bool will = false;
-  bool claims = false;          // claim-value: a case's claims
-  bool filings = false;         // filing: the flat-fee filings
-  bool interest = false;        // interest: a claim's interest and damages to a day
-  bool will_options = false;    // given, which only a will takes
-  bool filing_options = false;  // given, which only the stamp calculator takes
+  bool claims = false;                 // claim-value: a case's claims
+  bool filings = false;                // filing: the flat-fee filings
+  const Calculator* formed = nullptr;  // a calculator with a form of its own: its cases
+  bool will_options = false;           // given, which only a will takes
+  bool filing_options = false;         // given, which only the stamp calculator takes
   WillOptions will_asked;
   // A count after an option: a whole number from `least` to `most`.
   const auto count_after = [&](std::size_t& i, std::string_view option, int& to, int least,
@@ -664,19 +664,19 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       std::fprintf(err, "ranvelo-calc: unknown option %.*s\n", int(arg.size()), arg.data());
       PrintUsage(err);
       return kExitUsage;
-    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
+    } else if (calculator == nullptr && !will && !claims && !filings && formed == nullptr &&
                arg == "notarial-will") {
       will = true;
-    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
+    } else if (calculator == nullptr && !will && !claims && !filings && formed == nullptr &&
                arg == "claim-value") {
       claims = true;
-    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
+    } else if (calculator == nullptr && !will && !claims && !filings && formed == nullptr &&
                arg == "filing") {
       filings = true;
-    } else if (calculator == nullptr && !will && !claims && !filings && !interest &&
-               arg == "interest") {
-      interest = true;
-    } else if (calculator == nullptr && !will && !claims && !filings && !interest) {
+    } else if (calculator == nullptr && !will && !claims && !filings && formed == nullptr &&
+               FindFormCalculator(arg) != nullptr) {
+      formed = FindFormCalculator(arg);
+    } else if (calculator == nullptr && !will && !claims && !filings && formed == nullptr) {
       calculator = FindCalculator(arg);
       if (calculator == nullptr) {
         std::fprintf(err, "ranvelo-calc: unknown kind %.*s\n", int(arg.size()), arg.data());
@@ -687,7 +687,7 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       amounts.push_back(arg);
     }
   }
-  if (calculator == nullptr && !will && !claims && !filings && !interest) {
+  if (calculator == nullptr && !will && !claims && !filings && formed == nullptr) {
     PrintUsage(err);
     return kExitUsage;
   }
@@ -736,16 +736,15 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     return status;
   }
   LineHandler handle;
-  if (interest) {
+  if (formed != nullptr) {
     if (header) {
-      const Calculator& c = CalculatorOf(CalculatorId::kInterest);
       std::vector<std::string> cells = {"事件"};
-      cells.insert(cells.end(), c.output_captions.begin(), c.output_captions.end());
+      cells.insert(cells.end(), formed->output_captions.begin(), formed->output_captions.end());
       if (options.explain) cells.emplace_back("計算");
       writer.Cells(cells);
     }
     handle = [&](std::string_view text, Origin origin, bool truncated) {
-      return ComputeInterestCase(options.explain, date, writer, text, origin, truncated, err);
+      return ComputeFormCase(*formed, options.explain, date, writer, text, origin, truncated, err);
     };
   } else if (claims) {
     if (header) {

@@ -11,6 +11,7 @@
 #include "fees/out_of_court.h"
 #include "fees/stamp.h"
 #include "interest/interest_calculator.h"
+#include "interest/interest_form.h"
 #include "money/grouped_text.h"
 #include "money/money_text.h"
 #include "text/cat.h"
@@ -262,6 +263,38 @@ CalculatorWorkings InterestExplained(const CalculatorInput& input, CivilDate) {
   return InterestWorkings(c, ComputeInterest(c));
 }
 
+FormReading InterestRead(const FilledForm& form) {
+  InterestReading reading = ReadInterestForm(form);
+  FormReading out{std::nullopt, std::move(reading.refusals)};
+  if (reading.interest) out.input = InterestInput{std::move(*reading.interest)};
+  return out;
+}
+// The parts and the payments, in the order of their days, as the attachment lists them.
+ResultTable InterestTable(const CalculatorInput& input, CivilDate) {
+  const InterestCase& c = std::get<InterestInput>(input).interest;
+  const InterestResult r = ComputeInterest(c);
+  ResultTable table{{"期間", "日数・年数", "割る日数", "利率", "元本", "額"}, {}};
+  std::size_t pay = 0;
+  const auto payments_until = [&](std::optional<CivilDate> before) {
+    for (; pay < r.payments.size(); ++pay) {
+      const AppliedPayment& a = r.payments[pay];
+      if (before && *before < a.payment.day) break;
+      table.rows.push_back({Cat(JapaneseDate(a.payment.day), " 支払"), "", "", "",
+                            Cat("残 ", FractionText(a.principal_after)),
+                            Cat("−", YenText(a.payment.amount))});
+    }
+  };
+  for (const InterestPart& part : r.parts) {
+    payments_until(DayBefore(part.piece.from));
+    const PartTexts t = TextsOf(part);
+    table.rows.push_back({t.days, t.length, t.divisor, t.rate, t.principal, t.amount});
+  }
+  payments_until(std::nullopt);
+  return table;
+}
+constexpr CalculatorForm kInterestForm{&InterestForm, &InterestRead, &InterestWords,
+                                       &InterestTable};
+
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
                                                "支払命令", "借地非訟", "調停申立"};
@@ -488,7 +521,8 @@ constexpr Calculator kCalculators[] = {
      .explain = &InterestExplained,
      .taxed = false,
      .title = "利息・遅延損害金",
-     .withheld = false},
+     .withheld = false,
+     .form = &kInterestForm},
 };
 #undef RANVELO_ATTORNEY_ROW
 
@@ -718,6 +752,21 @@ const Calculator& CalculatorOf(CalculatorId id) {
 
 CalculatorId IdOf(const Calculator& calculator) {
   return calculator.id;
+}
+
+std::vector<const Calculator*> FormCalculators() {
+  std::vector<const Calculator*> out;
+  for (const Calculator& c : kCalculators) {
+    if (c.form != nullptr) out.push_back(&c);
+  }
+  return out;
+}
+
+const Calculator* FindFormCalculator(std::string_view name) {
+  for (const Calculator* c : FormCalculators()) {
+    if (c->name == name) return c;
+  }
+  return nullptr;
 }
 
 const Calculator* FindCalculator(std::string_view name) {

@@ -15,6 +15,7 @@
 #include "fees/notarial_will.h"
 #include "fees/stamp.h"
 #include "fees/working.h"
+#include "form/form.h"
 #include "interest/interest.h"
 #include "money/money.h"
 
@@ -143,6 +144,27 @@ std::string PlainInputText(const CalculatorInput& input);
 // not, and have no amount to list.
 bool HasInputAmount(const CalculatorInput& input);
 
+// A calculator's form read: its input, or each field that could not be read and why.
+struct FormReading {
+  std::optional<CalculatorInput> input;
+  std::vector<FieldRefusal> refusals;
+};
+// A table of a result beside its values, as a dialog and the page show it (an interest's parts
+// and payments): its columns, and its rows of texts.
+struct ResultTable {
+  std::vector<std::string_view> columns;
+  std::vector<std::vector<std::string>> rows;
+};
+// What a calculator with a form of its own adds to its row: the form, reading it, reading the
+// batch's words into it, the link's words of an input, and the result's table. Every front
+// end draws and reads any such calculator by these alone.
+struct CalculatorForm {
+  const FormDescription& (*description)();
+  FormReading (*read)(const FilledForm& form);
+  std::optional<FilledForm> (*words)(std::string_view text, std::string& refusal);
+  ResultTable (*table)(const CalculatorInput& input, CivilDate as_of);
+};
+
 // One calculator of the program, as the batch calculator names it: a row of the table below.
 // Its values and their workings are computed from its own kind of input; adding a calculator
 // adds a row (and, where it asks something new, a kind of input).
@@ -170,6 +192,8 @@ struct Calculator {
   // A court fee practitioners work out by hand from the court's table (a change, a refund…):
   // the desktop offers these in a dialog of their own.
   bool court_sum = false;
+  // Its form, where its input is one of its own drawn from a description.
+  const CalculatorForm* form = nullptr;
 
   // Its input made of one amount alone (a window's field, a table's row): the change from
   // nothing to it, a will of one heir.
@@ -186,6 +210,11 @@ std::span<const Calculator> Calculators();
 // A filing line's name, as the statement and the lists say it: "強制執行・債権差押命令の申立て ×
 // 2"; "離婚訴訟（附帯処分 3件、損害賠償 3,000,000円）".
 std::string FilingLineText(const FilingLine& line);
+
+// The calculators with a form of their own, in the order of CalculatorId.
+std::vector<const Calculator*> FormCalculators();
+// The one of that command-line name, or nullptr.
+const Calculator* FindFormCalculator(std::string_view name);
 
 // The calculator's title with its note: "訴額を算定できない請求（160万円とみなす）".
 std::string TitleOf(const Calculator& calculator);

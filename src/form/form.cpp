@@ -188,9 +188,9 @@ std::optional<Rate> ReadRateText(std::string_view text) {
   return Rate{millionths / g, 1'000'000 / g};
 }
 
-std::optional<FieldValue> ReadField(const FormField& field, std::string_view text,
-                                    std::string_view caption, std::string& refusal) {
-  FieldValue value;
+std::optional<FormValue> ReadField(const FormField& field, std::string_view text,
+                                   std::string_view caption, std::string& refusal) {
+  FormValue value;
   const std::string_view trimmed = TrimBlank(text);
   if (trimmed.empty()) {
     if (!field.when_empty.empty()) return value;

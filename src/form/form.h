@@ -60,6 +60,8 @@ struct FormDescription {
   std::string_view title;  // the dialog's title: "利息・遅延損害金の計算"
   std::span<const FormField> fields;
   std::span<const FormRows> rows;
+  // How ranvelo-calc's words fill the form, for its usage: lines in English.
+  std::string_view words_usage = {};
 };
 
 // A form as filled in: each field's text as typed, by name; each row group's rows, each row the
@@ -84,7 +86,7 @@ struct FieldRefusal {
 };
 
 // What a field's text reads as: empty (and so none), or a value of its kind.
-struct FieldValue {
+struct FormValue {
   bool empty = true;
   Money amount;
   int count = 0;
@@ -94,8 +96,8 @@ struct FieldValue {
 };
 // Reads one field's text; on refusal returns nothing and says why in `refusal`, naming
 // `caption` (which may carry the row: "期間2の起算日").
-std::optional<FieldValue> ReadField(const FormField& field, std::string_view text,
-                                    std::string_view caption, std::string& refusal);
+std::optional<FormValue> ReadField(const FormField& field, std::string_view text,
+                                   std::string_view caption, std::string& refusal);
 
 // The caption of a field in a row as a refusal names it: "期間2の起算日".
 std::string RowFieldCaption(const FormRows& rows, int row, const FormField& field);

@@ -54,7 +54,16 @@ constexpr std::array kRows = {
     FormRows{"periods", "期間", kPeriodFields, 1, kMaxInterestPeriods, "期間を追加", "除く"},
     FormRows{"payments", "支払", kPaymentFields, 0, kMaxInterestPayments, "支払を追加", "除く"},
 };
-constexpr FormDescription kForm{"interest", "利息・遅延損害金の計算", kFields, kRows};
+constexpr FormDescription kForm{
+    "interest", "利息・遅延損害金の計算", kFields, kRows,
+    "A claim's interest and late-payment damages to a day, as the courts count them: each\n"
+    "stretch's whole years at the annual rate, then its days over 365 (366 in a leap year),\n"
+    "the parts added exactly and cut to the yen once. CASE (or each line) is\n"
+    "  PRINCIPAL from DAY to DAY at RATE[, [from DAY] to DAY at RATE]...\n"
+    "  [; paid AMOUNT on DAY]... [; costs AMOUNT] [; method courts|365]\n"
+    "DAY as 2024-04-01; RATE per year as 5% or 14.6%, or statutory or commercial for the\n"
+    "statutory rate of the period's first day. A period without from starts the day after\n"
+    "the one before; payments pay the costs, then the interest, then the principal.\n"};
 
 // A row's texts by field, empty where the row is short.
 std::string_view TextOf(const std::vector<std::string>& row, std::size_t i) {
@@ -95,7 +104,7 @@ InterestReading ReadInterestForm(const FilledForm& form) {
   std::string why;
   const auto field = [&](const FormField& f) {
     why.clear();
-    std::optional<FieldValue> v = ReadField(f, form.Field(f.name), f.caption, why);
+    std::optional<FormValue> v = ReadField(f, form.Field(f.name), f.caption, why);
     if (!v) refuse({}, -1, f.name, why);
     return v;
   };
@@ -115,7 +124,7 @@ InterestReading ReadInterestForm(const FilledForm& form) {
   std::optional<CivilDate> last_to;  // of the row before, where it was read
   for (std::size_t r = 0; r < period_rows.size() && r < std::size_t(periods.most); ++r) {
     const int row = static_cast<int>(r);
-    std::optional<FieldValue> v[3];
+    std::optional<FormValue> v[3];
     for (std::size_t i = 0; i < kPeriodFields.size(); ++i) {
       const FormField& f = kPeriodFields[i];
       why.clear();
@@ -178,7 +187,7 @@ InterestReading ReadInterestForm(const FilledForm& form) {
   }
   for (std::size_t r = 0; r < payment_rows.size() && r < std::size_t(payments.most); ++r) {
     const int row = static_cast<int>(r);
-    std::optional<FieldValue> v[2];
+    std::optional<FormValue> v[2];
     for (std::size_t i = 0; i < kPaymentFields.size(); ++i) {
       const FormField& f = kPaymentFields[i];
       why.clear();
