@@ -35,8 +35,9 @@ struct FormField {
   std::string_view name;     // the page's and the link's key: "principal"
   std::string_view caption;  // "元本"
   FieldKind kind;
-  // What an empty field means, where it means something ("0", "前の期間の翌日"); otherwise
-  // an empty field is refused as missing.
+  // What an empty field means, where it means something ("なし", "前の期間の翌日"); otherwise
+  // an empty field is refused as missing. In rows, from the second row on: the first row has
+  // no row before it.
   std::string_view when_empty = {};
   std::string_view hint = {};  // a sample of what it takes, shown in the empty field
   std::span<const FieldChoice> choices = {};

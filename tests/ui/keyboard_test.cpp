@@ -187,6 +187,7 @@ private slots:
                                       s->courtSumsButton,
                                       s->claimValueButton,
                                       s->filingsButton,
+                                      s->findChild<QWidget*>("interestButton"),
                                       s->printButton,
                                       s->copyButton,
                                       s->csvButton};

@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "fees/calculators.h"
 #include "money/money.h"
 #include "ui/app/reference_date.h"
 #include "ui/statement/statement_log.h"
@@ -74,6 +76,16 @@ public:
     if (m_openFilings) m_openFilings();
   }
   void setFilingsOpener(std::function<void()> open) { m_openFilings = std::move(open); }
+  // Shows the dialog of a calculator with a form of its own, with `amount` as its first amount
+  // field's where one is given; the main window says how.
+  void openForm(const ranvelo::Calculator& calculator,
+                std::optional<ranvelo::Money> amount = std::nullopt) const {
+    if (m_openForm) m_openForm(calculator, amount);
+  }
+  void setFormOpener(
+      std::function<void(const ranvelo::Calculator&, std::optional<ranvelo::Money>)> open) {
+    m_openForm = std::move(open);
+  }
   // Puts a claim's value into the stamp calculator's field and calculates it there.
   void calculateStamps(ranvelo::Money value) const {
     if (m_calculateStamps) m_calculateStamps(value);
@@ -94,5 +106,6 @@ private:
   std::function<void(ranvelo::Money)> m_openCourtSums;
   std::function<void()> m_openClaimValue;
   std::function<void()> m_openFilings;
+  std::function<void(const ranvelo::Calculator&, std::optional<ranvelo::Money>)> m_openForm;
   std::function<void(ranvelo::Money)> m_calculateStamps;
 };

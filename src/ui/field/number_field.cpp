@@ -256,12 +256,23 @@ void SkipOnReturn(QWidget* button) {
 }
 
 void TNValEdit::moveOnFromReturn() {
-  focusNextChild();
+  MoveOnFromReturn(this);
+}
+
+void MoveOnFromReturn(QWidget* field) {
+  // As Tab would, through the window's own focus chain.
+  QWidget* next = field->nextInFocusChain();
+  while (next != nullptr && next != field &&
+         (next->window() != field->window() || !next->isVisible() || !next->isEnabled() ||
+          (next->focusPolicy() & Qt::TabFocus) == 0 || next->focusProxy() != nullptr)) {
+    next = next->nextInFocusChain();
+  }
+  if (next != nullptr && next != field) next->setFocus(Qt::TabFocusReason);
   // Past the buttons that remove: to the next control the Tab key would reach after them.
   QWidget* now = QApplication::focusWidget();
   if (now == nullptr || !now->property(kSkipOnReturn).toBool()) return;
   for (QWidget* w = now->nextInFocusChain(); w != nullptr && w != now; w = w->nextInFocusChain()) {
-    if (w->window() == window() && w->isVisible() && w->isEnabled() &&
+    if (w->window() == field->window() && w->isVisible() && w->isEnabled() &&
         (w->focusPolicy() & Qt::TabFocus) != 0 && w->focusProxy() == nullptr &&
         !w->property(kSkipOnReturn).toBool()) {
       w->setFocus(Qt::TabFocusReason);

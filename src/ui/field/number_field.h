@@ -16,6 +16,9 @@ class QMenu;
 // in a field moves on: otherwise the next Return, meant for the next field, would press it.
 // Tab still reaches it.
 void SkipOnReturn(QWidget* button);
+// What Return in a field does: the focus to the next control in the Tab order, past such
+// buttons.
+void MoveOnFromReturn(QWidget* field);
 
 class TNValEdit : public QLineEdit {
   Q_OBJECT

@@ -194,6 +194,18 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   buttons->addWidget(courtSumsButton);
   buttons->addWidget(claimValueButton);
   buttons->addWidget(filingsButton);
+  // The calculators with a form of their own, each a button.
+  std::vector<QPushButton*> formButtons;
+  for (const ranvelo::Calculator* c : ranvelo::FormCalculators()) {
+    const std::string_view title = c->form->description().title;
+    auto* button = new QPushButton(
+        QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral("..."), this);
+    button->setObjectName(QString::fromUtf8(c->name.data(), qsizetype(c->name.size())) +
+                          QStringLiteral("Button"));
+    connect(button, &QPushButton::clicked, this, [this, c] { m_context.openForm(*c); });
+    buttons->addWidget(button);
+    formButtons.push_back(button);
+  }
   buttons->addStretch(1);
   buttons->addWidget(printButton);
   buttons->addWidget(copyButton);
@@ -234,6 +246,12 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
                       willButton,    courtSumsButton, claimValueButton, filingsButton, printButton,
                       copyButton,    csvButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  QWidget* before = filingsButton;
+  for (QPushButton* button : formButtons) {
+    setTabOrder(before, button);
+    before = button;
+  }
+  setTabOrder(before, printButton);
   AddDialogKeys(this, true);
   entries->installEventFilter(this);
   showReferenceDate();

@@ -21,6 +21,7 @@
 #include "ui/dialogs/filings_dialog.h"
 #include "ui/dialogs/will_dialog.h"
 #include "ui/field/number_field.h"
+#include "ui/form/form_dialog.h"
 #include "ui/notes/notes_pane.h"
 #include "ui/printing/window_print.h"
 #include "ui/statement/statement_window.h"
@@ -98,6 +99,16 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     if (m_filings == nullptr) m_filings = new FilingsDialog(context, this);
     m_filings->present();
   });
+  context.setFormOpener([this, &context](const ranvelo::Calculator& calculator,
+                                         std::optional<ranvelo::Money> amount) {
+    auto at = std::find_if(m_forms.begin(), m_forms.end(),
+                           [&](const auto& made) { return made.first == &calculator; });
+    if (at == m_forms.end()) {
+      m_forms.emplace_back(&calculator, new FormDialog(context, calculator, this));
+      at = m_forms.end() - 1;
+    }
+    at->second->present(amount);
+  });
   context.setStampCalculator([this](ranvelo::Money value) {
     NValEdit7->setValue(ranvelo::MoneyToValue(value));
     BitBtn1Click();
@@ -110,6 +121,20 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   claimValue->setObjectName(QStringLiteral("claimValue"));
   connect(claimValue, &QAction::triggered, this, [&context] { context.openClaimValue(); });
   NValEdit7->addContextAction(claimValue);
+  // An amount typed is a principal: the calculators with a form of their own open from it.
+  for (TNValEdit* input : {NValEdit7, NValEdit16}) {
+    for (const ranvelo::Calculator* c : ranvelo::FormCalculators()) {
+      const std::string_view title = c->form->description().title;
+      auto* open = new QAction(
+          QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral("..."), input);
+      open->setObjectName(QString::fromUtf8(c->name.data(), qsizetype(c->name.size())));
+      connect(open, &QAction::triggered, this, [&context, c, input] {
+        const ranvelo::Money amount = ranvelo::MoneyFromValue(input->Value());
+        context.openForm(*c, amount > ranvelo::Money() ? std::optional(amount) : std::nullopt);
+      });
+      input->addContextAction(open);
+    }
+  }
   // The stamp values offer the sums worked out from the same table.
   for (TNValEdit* output : {NValEdit1, NValEdit2, NValEdit3, NValEdit4, NValEdit5, NValEdit6}) {
     auto* sums = new QAction(QStringLiteral("裁判所の手数料（差額・還付など）..."), output);
@@ -148,6 +173,7 @@ TForm1::~TForm1() {
   m_context.setCourtSumsOpener(nullptr);
   m_context.setClaimValueOpener(nullptr);
   m_context.setFilingsOpener(nullptr);
+  m_context.setFormOpener(nullptr);
   m_context.setStampCalculator(nullptr);
 }
 

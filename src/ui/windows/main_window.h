@@ -19,6 +19,7 @@ class WillDialog;
 class ClaimValueDialog;
 class CourtSumsDialog;
 class FilingsDialog;
+class FormDialog;
 class QSessionManager;
 class TNValEdit;
 class AppContext;
@@ -104,6 +105,8 @@ private:
   CourtSumsDialog* m_courtSums = nullptr;
   ClaimValueDialog* m_claimValue = nullptr;
   FilingsDialog* m_filings = nullptr;
+  // The dialogs of the calculators with a form of their own, made on first use.
+  std::vector<std::pair<const ranvelo::Calculator*, FormDialog*>> m_forms;
   // The window's calculators, in the order of ranvelo::CalculatorId from kStamp to kWill.
   std::vector<CalculatorBinding> m_calculators;
   bool m_firstShow = true;

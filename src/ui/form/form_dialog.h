@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "calculation/calculation.h"
+#include "form/form.h"
+
+class AppContext;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+// The dialog of a calculator with a form of its own, drawn from the form's description: its
+// fields, its rows (added and removed by the user), each refusal beside its field, the values
+// and the result's table as the user types, the working, and 「計算書に加える」. What a calculator
+// reads and computes is the core's; the dialog only shows it. One per calculator and run.
+class FormDialog : public QWidget {
+  Q_OBJECT
+
+public:
+  FormDialog(AppContext& context, const ranvelo::Calculator& calculator, QWidget* owner);
+
+  // Shows the dialog in front, the focus in its first field; `amount` into the first amount
+  // field where given.
+  void present(std::optional<ranvelo::Money> amount = std::nullopt);
+
+  // The editor of a field of the form, or of row `row` of a row group: a QLineEdit, or a
+  // QComboBox for a choice. nullptr where there is none.
+  QWidget* editor(std::string_view field) const;
+  QWidget* editor(std::string_view rows, int row, std::string_view field) const;
+  // The refusal shown beside a field (or a row, or a row group), empty where there is none.
+  QString refusal(std::string_view field) const;
+  QString refusal(std::string_view rows, int row) const;
+  int rowCount(std::string_view rows) const;
+  // Adds a row to a group, and removes one, as their buttons do.
+  void addRow(std::string_view rows);
+  void removeRow(std::string_view rows, int row);
+  // The form as typed.
+  ranvelo::FilledForm filled() const;
+  // Records the calculation into the statement.
+  void record();
+
+  std::vector<QLineEdit*> values;  // one per output, in the calculator's order, read-only
+  QTableWidget* table;             // the result's table
+  QPlainTextEdit* working;
+  QPushButton* recordButton;
+  QPushButton* copyButton;
+  QPushButton* closeButton;
+
+private:
+  struct FieldView {
+    const ranvelo::FormField* field;
+    QWidget* editor;
+    QLabel* refusal;
+  };
+  struct RowView {
+    std::vector<QWidget*> editors;
+    QPushButton* remove;
+    QLabel* refusal;
+  };
+  struct GroupView {
+    const ranvelo::FormRows* rows;
+    QGridLayout* grid;
+    QPushButton* add;
+    QLabel* refusal;
+    std::vector<RowView> rows_shown;
+  };
+
+  // `emptyMeans`: the field shows what empty means (a row's field from the second row on).
+  QWidget* makeEditor(const ranvelo::FormField& field, const QString& accessible, bool emptyMeans);
+  void relayRows(GroupView& group);
+  void chainTabs();
+  void calculate();
+  static QString TextOf(const QWidget* editor, const ranvelo::FormField& field);
+  GroupView* group(std::string_view rows);
+  const GroupView* group(std::string_view rows) const;
+
+  AppContext& m_context;
+  const ranvelo::Calculator& m_calculator;
+  const ranvelo::FormDescription& m_form;
+  std::vector<FieldView> m_fields;
+  std::vector<GroupView> m_groups;
+  std::optional<ranvelo::CalculationRequest> m_request;
+};
