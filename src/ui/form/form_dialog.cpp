@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -40,6 +41,25 @@ QLabel* RefusalLabel() {
   label->hide();
   return label;
 }
+
+// Return in a field moves on, as in the program's other fields, and goes no further: an editable
+// list would pass it on to the window, which presses the button the focus has just reached.
+class ReturnMovesOn : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+      return false;
+    }
+    MoveOnFromReturn(static_cast<QWidget*>(watched));
+    return true;
+  }
+};
 
 void Say(QLabel* label, const QString& text) {
   label->setText(text);
@@ -204,9 +224,8 @@ QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& acce
       line->setAlignment(Qt::AlignRight);
     }
     connect(line, &QLineEdit::textChanged, this, &FormDialog::calculate);
-    // Return moves on, as in the program's other fields; it never presses a button.
-    connect(line, &QLineEdit::returnPressed, this, [line] { MoveOnFromReturn(line); });
   }
+  editor->installEventFilter(new ReturnMovesOn(editor));
   editor->setObjectName(FromUtf8(f.name));
   editor->setAccessibleName(accessible);
   editor->setToolTip(FromUtf8(f.hint));
@@ -296,6 +315,9 @@ void FormDialog::relayRows(GroupView& g) {
           FromUtf8(ranvelo::RowFieldCaption(*g.rows, static_cast<int>(r), g.rows->fields[i])));
     }
     g.grid->addWidget(row.remove, line, static_cast<int>(row.editors.size()) + 1, Qt::AlignLeft);
+    // Shown now, not on the layout's next turn: the focus may go to them at once.
+    for (QWidget* w : row.editors) w->show();
+    row.remove->show();
     row.remove->setAccessibleName(
         QStringLiteral("%1%2を除く").arg(FromUtf8(g.rows->caption)).arg(r + 1));
     g.grid->addWidget(row.refusal, line + 1, 1, 1, static_cast<int>(row.editors.size()) + 1);
