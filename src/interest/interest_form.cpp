@@ -82,10 +82,14 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-std::string Joined(std::span<const std::string_view> words) {
+using WordIt = std::vector<std::string_view>::const_iterator;
+std::string Joined(WordIt begin, WordIt end) {
   std::string out;
-  for (const std::string_view w : words) out += Cat(out.empty() ? "" : " ", w);
+  for (WordIt w = begin; w != end; ++w) out += Cat(out.empty() ? "" : " ", *w);
   return out;
+}
+std::string Joined(const std::vector<std::string_view>& words) {
+  return Joined(words.begin(), words.end());
 }
 
 }  // namespace
@@ -240,9 +244,9 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
       if (from == words.begin() || from == words.end()) {
         return refuse("PRINCIPAL from YYYY-MM-DD to YYYY-MM-DD at RATE");
       }
-      form.Set("principal", Joined(std::span(words.begin(), from)));
+      form.Set("principal", Joined(words.begin(), from));
       // The periods after the principal, each ending at a comma.
-      std::string rest = Joined(std::span(from, words.end()));
+      std::string rest = Joined(from, words.end());
       std::size_t p = 0, n = 0;
       while (p <= rest.size()) {
         std::size_t comma = rest.find(',', p);
@@ -265,7 +269,7 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
           return std::nullopt;
         }
         periods.push_back(
-            {from_text, std::string(w[i + 1]), Joined(std::span(w.begin() + i + 3, w.end()))});
+            {from_text, std::string(w[i + 1]), Joined(w.begin() + i + 3, w.end())});
       }
       continue;
     }
@@ -276,9 +280,9 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
         return refuse("paid AMOUNT on YYYY-MM-DD");
       }
       payments.push_back(
-          {Joined(std::span(on + 1, words.end())), Joined(std::span(words.begin() + 1, on))});
+          {Joined(on + 1, words.end()), Joined(words.begin() + 1, on)});
     } else if (words[0] == "costs" && words.size() > 1) {
-      form.Set("costs", Joined(std::span(words.begin() + 1, words.end())));
+      form.Set("costs", Joined(words.begin() + 1, words.end()));
     } else if (words[0] == "method" && words.size() == 2) {
       form.Set("method", std::string(words[1]));
     } else {

@@ -581,6 +581,100 @@ const char* FilingsTotal(const char* rows, const char* as_of, const char* addres
   return Give(json.text());
 }
 
+// A form's field as the page draws it.
+void FieldJson(JsonWriter& json, const FormField& f) {
+  static constexpr std::string_view kKinds[] = {"amount", "count", "date", "rate", "choice"};
+  json.BeginObject().Member("name", f.name).Member("caption", f.caption);
+  json.Member("kind", kKinds[static_cast<std::size_t>(f.kind)]);
+  json.Member("whenEmpty", f.when_empty).Member("hint", f.hint).Key("choices").BeginArray();
+  for (const FieldChoice& c : f.choices) {
+    json.BeginObject().Member("word", c.word).Member("caption", c.caption).EndObject();
+  }
+  json.EndArray().EndObject();
+}
+
+// A filled form as the page sends it: a line a field, "f<TAB>name<TAB>text", and a line a row,
+// "r<TAB>group<TAB>text<TAB>text…" (the texts of its fields in their order).
+FilledForm ReadFilledLines(std::string_view lines) {
+  FilledForm form;
+  for (std::size_t at = 0; at < lines.size();) {
+    std::size_t end = lines.find('\n', at);
+    if (end == std::string_view::npos) end = lines.size();
+    const std::string_view line = lines.substr(at, end - at);
+    at = end + 1;
+    const std::vector<std::string_view> parts = TabFields(line, 64);
+    if (parts.size() >= 3 && parts[0] == "f") form.Set(parts[1], std::string(parts[2]));
+    if (parts.size() >= 2 && parts[0] == "r") {
+      std::vector<std::string> texts;
+      for (std::size_t i = 2; i < parts.size(); ++i) texts.emplace_back(parts[i]);
+      form.RowsOf(parts[1]).push_back(std::move(texts));
+    }
+  }
+  return form;
+}
+
+void FilledJson(JsonWriter& json, const FilledForm& form) {
+  json.Key("fields").BeginObject();
+  for (const auto& [name, text] : form.fields) json.Member(name, text);
+  json.EndObject().Key("rows").BeginObject();
+  for (const auto& [name, rows] : form.rows) {
+    json.Key(name).BeginArray();
+    for (const auto& row : rows) {
+      json.BeginArray();
+      for (const std::string& text : row) json.String(text);
+      json.EndArray();
+    }
+    json.EndArray();
+  }
+  json.EndObject();
+}
+
+// A form's case computed: its refusals field by field, or its values, table, working, the
+// words of its link and its statement.
+const char* FormCalculate(const Calculator& c, std::string_view filled, const char* as_of,
+                          const char* addressee, const char* subject) {
+  Request request;
+  ReadDate(as_of, request);
+  if (request.failure) return Failure(*request.failure);
+  const FormReading reading = c.form->read(ReadFilledLines(filled));
+  JsonWriter json;
+  if (!reading.input) {
+    json.BeginObject().Key("ok").Bool(false).Key("refusals").BeginArray();
+    for (const FieldRefusal& r : reading.refusals) {
+      json.BeginObject().Member("rows", r.rows).Member("row", std::to_string(r.row));
+      json.Member("field", r.field).Member("said", r.said).EndObject();
+    }
+    json.EndArray().EndObject();
+    return Give(json.text());
+  }
+  const Calculation calculation({c.id, *reading.input, request.as_of});
+  json.BeginObject().Key("ok").Bool(true).Key("values").BeginArray();
+  for (std::size_t i = 0; i < calculation.count(); ++i) {
+    const CalculatedValue v = calculation.value(i);
+    json.BeginObject().Member("caption", v.caption);
+    json.Member("yen", v.confirmed ? YenText(v.exact) : std::string(kUnconfirmedCell));
+    json.Member("plain", v.confirmed ? PlainDecimal(v.exact) : std::string()).EndObject();
+  }
+  const ResultTable table = c.form->table(*reading.input, request.as_of);
+  json.EndArray().Key("table").BeginObject().Key("columns").BeginArray();
+  for (const std::string_view column : table.columns) json.String(column);
+  json.EndArray().Key("rows").BeginArray();
+  for (const auto& row : table.rows) {
+    json.BeginArray();
+    for (const std::string& cell : row) json.String(cell);
+    json.EndArray();
+  }
+  json.EndArray().EndObject();
+  json.Member("working", calculation.workings().Text(calculation.count() - 1));
+  json.Member("words", PlainInputText(calculation.request().input));
+  Statement statement;
+  statement.Add({TimeOfDayInJapan(), calculation});
+  const StatementOptions options{TodayInJapan(), subject ? subject : "", addressee ? addressee : "",
+                                 false};
+  json.Member("statement", statement.Text(options)).EndObject();
+  return Give(json.text());
+}
+
 }  // namespace
 }  // namespace ranvelo
 
@@ -725,6 +819,68 @@ const char* ranvelo_table(const char* kind, const char* from, const char* to, co
                           const char* as_of, const char* filing, const char* parties, int csv) {
   return ranvelo::Guarded(
       [&] { return ranvelo::Table(kind, from, to, step, as_of, filing, parties, csv != 0); });
+}
+
+// The calculators with a form of their own, each drawn from its description: [{"name",
+// "title", "outputs": [...], "fields": [{"name", "caption", "kind", "whenEmpty", "hint",
+// "choices": [{"word", "caption"}]}], "rows": [{"name", "caption", "least", "most", "add",
+// "remove", "fields": [...]}]}].
+const char* ranvelo_forms() {
+  using namespace ranvelo;
+  JsonWriter json;
+  json.BeginArray();
+  for (const Calculator* c : FormCalculators()) {
+    const FormDescription& form = c->form->description();
+    json.BeginObject().Member("name", c->name).Member("title", form.title);
+    json.Key("outputs").BeginArray();
+    for (const std::string_view caption : c->output_captions) json.String(caption);
+    json.EndArray().Key("fields").BeginArray();
+    for (const FormField& f : form.fields) FieldJson(json, f);
+    json.EndArray().Key("rows").BeginArray();
+    for (const FormRows& rows : form.rows) {
+      json.BeginObject().Member("name", rows.name).Member("caption", rows.caption);
+      json.Member("least", std::to_string(rows.least)).Member("most", std::to_string(rows.most));
+      json.Member("add", rows.add_caption).Member("remove", rows.remove_caption);
+      json.Key("fields").BeginArray();
+      for (const FormField& f : rows.fields) FieldJson(json, f);
+      json.EndArray().EndObject();
+    }
+    json.EndArray().EndObject();
+  }
+  json.EndArray();
+  return Give(json.text());
+}
+
+// A case of the form calculator `name`, its form as ReadFilledLines reads it; an empty date is
+// today. {"ok": true, "values": [{"caption", "yen", "plain"}], "table": {"columns", "rows"},
+// "working", "words", "statement"}, or {"ok": false, "refusals": [{"rows", "row", "field",
+// "said"}]}, or a failure naming "as-of".
+const char* ranvelo_form_calculate(const char* name, const char* filled, const char* as_of,
+                                   const char* addressee, const char* subject) {
+  const ranvelo::Calculator* c = ranvelo::FindFormCalculator(name ? name : "");
+  if (c == nullptr) return ranvelo::Failure({"kind", "計算の種類が分かりません。"});
+  return ranvelo::Guarded([&] {
+    return ranvelo::FormCalculate(*c, filled ? filled : "", as_of, addressee, subject);
+  });
+}
+
+// A link's words (ranvelo-calc's) read into the form of `name`, as the batch reads them:
+// {"ok": true, "fields": {name: text}, "rows": {group: [[text…]…]}} or {"ok": false, "message"}.
+const char* ranvelo_form_words(const char* name, const char* words) {
+  using namespace ranvelo;
+  const Calculator* c = FindFormCalculator(name ? name : "");
+  if (c == nullptr) return Failure({"kind", "計算の種類が分かりません。"});
+  std::string why;
+  const std::optional<FilledForm> form = c->form->words(words ? words : "", why);
+  JsonWriter json;
+  if (!form) {
+    json.BeginObject().Key("ok").Bool(false).Member("message", why).EndObject();
+    return Give(json.text());
+  }
+  json.BeginObject().Key("ok").Bool(true);
+  FilledJson(json, *form);
+  json.EndObject();
+  return Give(json.text());
 }
 
 }  // extern "C"

@@ -240,6 +240,19 @@ async function addFilingOf(id, count, damages = '') {
 // The will's total as the page shows it, as a plain decimal; null when none is shown.
 const willTotal = () => page.$eval('#will-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
 
+// The interest cases every test of the program computes: the case in ranvelo-calc's words, the
+// principal left, the interest unpaid and the total, or a refusal, and what the result says.
+const interestCases = readFileSync(join(root, 'tests/data/interest_cases.tsv'), 'utf8').split('\n')
+  .filter((line) => line !== '' && !line.startsWith('#')).map((line) => {
+    const [words, left, interest, total, said = ''] = line.split('\t');
+    const refused = said.startsWith('refused:');
+    return { words, figures: refused ? null : [left, interest, total], said: refused ? said.slice(8) : said };
+  });
+
+// The interest panel's values as plain decimals, and every refusal it shows.
+const interestValues = () => page.$$eval('#interest-values td', (cells) => cells.map((c) => c.dataset.plain));
+const interestRefusals = () => page.$$eval('#interest-panel .error:not([hidden])', (errors) => errors.map((e) => e.textContent).join(''));
+
 describe('the page', () => {
   it('computes every calculator as ranvelo-calc does, with a working for every value', async () => {
     let compared = 0;
@@ -1091,6 +1104,55 @@ describe('the page', () => {
     // Removing a filing takes its fee out.
     await page.click('#filing-rows > li:nth-child(4) .remove-claim');
     assert.equal(await filingsTotal(), '10800');
+  });
+
+  it('computes a claim\'s interest for every case of the table from its link, and a seizure\'s claim typed by keys', async () => {
+    for (const c of interestCases) {
+      await open(`#${new URLSearchParams({ interest: c.words })}`);
+      if (c.figures === null) {
+        assert.ok((await interestRefusals()).includes(c.said), `${c.words}: ${await interestRefusals()}`);
+        assert.deepEqual(await interestValues(), [], c.words);
+        assert.equal(await page.$$eval('#interest-result .parts', (t) => t.length), 0, c.words);
+      } else {
+        assert.deepEqual(await interestValues(), c.figures, c.words);
+        assert.ok((await page.textContent('#interest-result .working')).includes(c.said), c.words);
+      }
+    }
+    // A link the core cannot read is said, and nothing stands for it.
+    await open(`#${new URLSearchParams({ interest: '1,000,000 at 5%' })}`);
+    assert.match(await page.textContent('#interest-result'), /リンクの計算を読めません：part 1/);
+    // Typed as a clerk types it: the principal, a period, then damages at 14.6 % from the day
+    // after, one payment; each field by the keyboard, rows added by their buttons.
+    await open();
+    await page.click('#interest-principal');
+    await page.keyboard.type('2,000,000');
+    await page.click('#interest-periods-0-from');
+    await page.keyboard.type('2024-04-01');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('2024-09-30');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('5%');
+    assert.deepEqual(await interestValues(), ['2000000', '50000', '2050000']);
+    await page.click('#interest-panel fieldset:nth-of-type(1) > button');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'interest-periods-1-from');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('2026-12-17');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('14.6%');
+    await page.click('#interest-panel fieldset:nth-of-type(2) > button');
+    await page.keyboard.type('2025-06-30');
+    // Half typed: the payment's amount is missing, said beside it, and no figure stands.
+    assert.match(await page.textContent('#interest-payments-0-amount-error'), /支払1の支払額を入力してください/);
+    assert.deepEqual(await interestValues(), []);
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('500,000');
+    assert.deepEqual(await interestValues(), ['1768198.9071', '378394', '2146593']);
+    const printed = await printThrough('print-interest');
+    assert.match(printed.info, /Page size:.*\(A4\)/);
+    for (const said of ['利息・遅延損害金', '2025年6月30日 支払 500,000円', '合計：2,146,593円']) {
+      assert.ok(printed.text.includes(said), `${said}\n${printed.text}`);
+    }
+    assert.ok(!printed.text.includes('早見表'), printed.text);
   });
 
   it('asked for nothing over the network', () => {

@@ -305,6 +305,11 @@
     const params = new URLSearchParams(location.hash.slice(1));
     for (const id of ['amount', 'as-of', 'parties', 'filing']) setError(id, '');
     if ([...params.keys()].length === 0) return;
+    const linkedForm = forms.find((f) => params.has(f.name));
+    if (linkedForm) {
+      openFormLink(linkedForm, params.get(linkedForm.name));
+      return;
+    }
     // A link of the value panel: its date and way of filing, then its claims.
     if (params.has('claims') && !params.has('kind')) {
       const date = params.get('as-of');
@@ -1027,6 +1032,290 @@
     return true;
   }
 
+  // The calculators with a form of their own (a claim's interest), each a panel drawn from the
+  // core's description of its form: fields, rows added and removed, each refusal beside its
+  // field, the values first, then the result's table, its working and its statement.
+  let forms = [];
+  const formLinks = new Map();  // a form's name: the words of the case it shows, for its link
+  const formStatements = new Map();  // a form's name: the statement of the case it shows
+
+  function formFieldId(form, group, row, field) {
+    return group ? `${form}-${group}-${row}-${field}` : `${form}-${field}`;
+  }
+
+  function formEditor(f, id, caption, emptyMeans) {
+    const box = element('div', 'field');
+    const label = element('label', '', caption);
+    label.htmlFor = id;
+    let input;
+    if (f.kind === 'choice') {
+      input = element('select');
+      for (const c of f.choices) input.append(Object.assign(element('option', '', c.caption), { value: c.word }));
+    } else {
+      input = element('input');
+      Object.assign(input, { type: 'text', autocomplete: 'off', spellcheck: false });
+      input.inputMode = f.kind === 'date' ? 'text' : 'decimal';
+      input.placeholder = emptyMeans && f.whenEmpty ? f.whenEmpty : f.hint;
+      if (f.choices.length > 0) {
+        // A rate typed, or one of the words of the list.
+        input.setAttribute('list', `${id}-choices`);
+        const list = element('datalist');
+        list.id = `${id}-choices`;
+        for (const c of f.choices) list.append(Object.assign(element('option'), { value: c.caption }));
+        box.append(list);
+      }
+    }
+    input.id = id;
+    input.dataset.field = f.name;
+    input.setAttribute('aria-describedby', `${id}-error`);
+    const error = element('p', 'error');
+    error.id = `${id}-error`;
+    error.hidden = true;
+    box.prepend(label);
+    box.append(input, error);
+    return box;
+  }
+
+  function addFormRow(form, group, focus) {
+    const list = $(`${form.name}-${group.name}`);
+    if (list.children.length >= Number(group.most)) return null;
+    const li = element('li', 'claim-row');
+    li.append(element('div', 'field-row'));
+    const remove = element('button', 'remove-claim', group.remove);
+    remove.type = 'button';
+    li.append(remove);
+    list.append(li);
+    numberFormRows(form, group);
+    if (focus) li.querySelector('input, select').focus();
+    return li;
+  }
+
+  // Each row's fields by its place: a row removed renumbers the rest, their ids and captions.
+  function numberFormRows(form, group) {
+    const rows = [...$(`${form.name}-${group.name}`).children];
+    rows.forEach((li, i) => {
+      const kept = [...li.querySelectorAll('input, select')].map((e) => e.value);
+      const line = li.firstChild;
+      line.replaceChildren();
+      group.fields.forEach((f, k) => {
+        const box = formEditor(f, formFieldId(form.name, group.name, i, f.name), `${group.caption}${i + 1}の${f.caption}`, i > 0);
+        if (kept[k] !== undefined) box.querySelector('input, select').value = kept[k];
+        line.append(box);
+      });
+      li.lastChild.setAttribute('aria-label', `${group.caption}${i + 1}を除く`);
+    });
+  }
+
+  // The form as typed, as the core reads it: a line a field, then a line a row.
+  function formLines(form) {
+    const clean = (text) => text.replace(/[\t\n\r]/g, ' ');
+    const lines = form.fields.map((f) => `f\t${f.name}\t${clean($(formFieldId(form.name, '', 0, f.name)).value)}`);
+    for (const group of form.rows) {
+      for (const li of $(`${form.name}-${group.name}`).children) {
+        const texts = [...li.querySelectorAll('input, select')].map((e) => clean(e.value));
+        lines.push(['r', group.name, ...texts].join('\t'));
+      }
+    }
+    return lines.join('\n');
+  }
+
+  function calculateForm(form) {
+    const panel = $(`${form.name}-panel`);
+    for (const error of panel.querySelectorAll('.error')) error.hidden = true;
+    for (const input of panel.querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
+    const area = $(`${form.name}-result`);
+    area.replaceChildren();
+    $(`${form.name}-values`).replaceChildren();
+    $(`print-${form.name}`).disabled = true;
+    formLinks.delete(form.name);
+    const texts = [...panel.querySelectorAll('input')].map((e) => e.value);
+    const refused = texts.map(refusedText).find((t) => t);
+    if (refused) {
+      area.append(element('p', 'error', refused));
+      return false;
+    }
+    if (dateNotADate()) {
+      area.append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
+      return false;
+    }
+    const args = [form.name, formLines(form), referenceDate(), $('addressee').value, $('subject').value];
+    let r;
+    try {
+      r = ask('ranvelo_form_calculate', args.map(() => 'string'), args);
+    } catch {
+      area.append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
+      return false;
+    }
+    if (!r.ok && !r.refusals) {
+      area.append(element('p', 'error', r.message));
+      return false;
+    }
+    if (!r.ok) {
+      // Each refusal beside its field; one of a whole row group beside the group.
+      for (const x of r.refusals) {
+        const id = x.rows
+          ? (x.field ? formFieldId(form.name, x.rows, x.row, x.field) : `${form.name}-${x.rows}`)
+          : formFieldId(form.name, '', 0, x.field);
+        const error = $(`${id}-error`);
+        if (!error) continue;
+        error.textContent = error.hidden ? x.said : error.textContent + x.said;
+        error.hidden = false;
+        $(id)?.setAttribute('aria-invalid', 'true');
+      }
+      $(`${form.name}-announce`).textContent = '';
+      return false;
+    }
+    // The values where the eye is: at the top of the panel.
+    const values = element('table', 'values');
+    const body = element('tbody');
+    for (const v of r.values) {
+      const tr = element('tr');
+      const td = element('td', '', v.yen);
+      td.dataset.plain = v.plain;
+      tr.append(Object.assign(element('th', '', v.caption), { scope: 'row' }), td);
+      body.append(tr);
+    }
+    values.append(body);
+    $(`${form.name}-values`).append(values);
+    const parts = element('table', 'parts');
+    const head = element('tr');
+    for (const c of r.table.columns) head.append(Object.assign(element('th', '', c), { scope: 'col' }));
+    parts.append(Object.assign(element('thead'), {}), element('tbody'));
+    parts.tHead.append(head);
+    for (const row of r.table.rows) {
+      const tr = element('tr');
+      row.forEach((cell, i) => tr.append(element('td', i > 0 ? 'number' : '', cell)));
+      parts.tBodies[0].append(tr);
+    }
+    const scroll = element('div', 'parts-scroll');
+    scroll.append(parts);
+    area.append(scroll, element('h3', 'working-caption', '計算の内訳'), element('pre', 'working', r.working));
+    formStatements.set(form.name, r.statement);
+    $(`${form.name}-announce`).textContent = r.values.map((v) => `${v.caption} ${v.yen}`).join('、');
+    $(`print-${form.name}`).disabled = false;
+    formLinks.set(form.name, r.words);
+    return true;
+  }
+
+  function formPanel(form) {
+    const name = form.name;
+    const section = element('section', 'panel form-panel');
+    section.id = `${name}-panel`;
+    section.setAttribute('aria-labelledby', `${name}-heading`);
+    const heading = element('h2', '', form.title);
+    heading.id = `${name}-heading`;
+    const values = element('div', 'form-values');
+    values.id = `${name}-values`;
+    const f = element('form');
+    f.id = `${name}-form`;
+    f.noValidate = true;
+    const fields = element('div', 'field-row');
+    for (const field of form.fields) fields.append(formEditor(field, formFieldId(name, '', 0, field.name), field.caption, true));
+    f.append(fields);
+    for (const group of form.rows) {
+      const set = element('fieldset');
+      set.append(element('legend', '', group.caption));
+      const list = element('ol', 'claim-rows');
+      list.id = `${name}-${group.name}`;
+      const error = element('p', 'error');
+      error.id = `${name}-${group.name}-error`;
+      error.hidden = true;
+      const add = element('button', '', group.add);
+      add.type = 'button';
+      add.addEventListener('click', () => {
+        if (addFormRow(form, group, true)) calculateForm(form);
+      });
+      set.append(list, error, add);
+      f.append(set);
+    }
+    const actions = element('div', 'actions');
+    const link = element('button', '', 'この計算のリンクをコピー');
+    link.type = 'button';
+    link.id = `${name}-link`;
+    const print = element('button', '', '計算書を印刷');
+    print.type = 'button';
+    print.id = `print-${name}`;
+    print.disabled = true;
+    actions.append(link, print);
+    f.append(actions);
+    const announce = element('p', 'visually-hidden');
+    announce.id = `${name}-announce`;
+    announce.setAttribute('aria-live', 'polite');
+    const result = element('div', 'result');
+    result.id = `${name}-result`;
+    section.append(heading, values, f, announce, result);
+    f.addEventListener('submit', (event) => event.preventDefault());
+    f.addEventListener('input', () => calculateForm(form));
+    f.addEventListener('change', () => calculateForm(form));
+    f.addEventListener('click', (event) => {
+      if (!event.target.matches('.remove-claim')) return;
+      const li = event.target.closest('li');
+      const group = form.rows.find((g) => li.parentElement.id === `${name}-${g.name}`);
+      const next = li.nextElementSibling ?? li.previousElementSibling;
+      li.remove();
+      numberFormRows(form, group);
+      calculateForm(form);
+      (next?.querySelector('input, select') ?? event.currentTarget.querySelector('input')).focus();
+    });
+    print.addEventListener('click', () => {
+      if (!calculateForm(form)) return;
+      // One statement printed at a time, whichever panel it comes from.
+      $('form-print').textContent = formStatements.get(name);
+      printPart('printing-form');
+    });
+    link.addEventListener('click', async () => {
+      if (!calculateForm(form)) return;
+      const params = new URLSearchParams({ [name]: formLinks.get(name) });
+      setAddress(`#${params}`);
+      try {
+        await navigator.clipboard.writeText(`${location.href.split('#')[0]}#${params}`);
+        announce.textContent = 'リンクをコピーしました。';
+      } catch {
+        announce.textContent = 'リンクをコピーできませんでした。アドレス欄のリンクを使ってください。';
+      }
+    });
+    return section;
+  }
+
+  function buildFormPanels() {
+    forms = ask('ranvelo_forms', [], []);
+    // Not a .statement-print: the other print buttons print theirs, not this one.
+    const printed = element('pre', 'form-print');
+    printed.id = 'form-print';
+    document.querySelector('main').append(printed);
+    const before = $('table-heading').closest('section');
+    for (const form of forms) {
+      before.before(formPanel(form));
+      for (const group of form.rows) {
+        for (let i = 0; i < Number(group.least); i++) addFormRow(form, group, false);
+      }
+    }
+  }
+
+  // A link of a form's panel: its words read by the core into the form's fields, as the batch
+  // reads them; a link the core cannot read is said in the panel, and nothing is filled.
+  function openFormLink(form, words) {
+    const r = ask('ranvelo_form_words', ['string', 'string'], [form.name, words]);
+    const area = $(`${form.name}-result`);
+    if (!r.ok) {
+      area.replaceChildren(element('p', 'error', `リンクの計算を読めません：${r.message}`));
+      $(`${form.name}-panel`).scrollIntoView();
+      return;
+    }
+    for (const f of form.fields) $(formFieldId(form.name, '', 0, f.name)).value = r.fields[f.name] ?? (f.kind === 'choice' ? f.choices[0].word : '');
+    for (const group of form.rows) {
+      const list = $(`${form.name}-${group.name}`);
+      list.replaceChildren();
+      for (const texts of r.rows[group.name] ?? []) {
+        const li = addFormRow(form, group, false);
+        if (!li) break;
+        [...li.querySelectorAll('input, select')].forEach((e, i) => { e.value = texts[i] ?? ''; });
+      }
+    }
+    calculateForm(form);
+    $(`${form.name}-panel`).scrollIntoView();
+  }
+
   async function start() {
     $('status').textContent = '準備しています…';
     try {
@@ -1043,6 +1332,7 @@
     maxHeirs = Number(ask('ranvelo_limits', [], []).heirs);
     claimKinds = ask('ranvelo_claim_kinds', [], []);
     filingList = ask('ranvelo_filings', [], []);
+    buildFormPanels();
     fillKinds();
     updateAmountLabel();
     $('as-of').value = today();
@@ -1161,6 +1451,7 @@
     $('as-of').addEventListener('change', calculateFilings);
     const linked = new URLSearchParams(location.hash.slice(1)).get('claims');
     if (linked !== null) openClaimsLink(linked);
+    for (const form of forms) $('as-of').addEventListener('change', () => calculateForm(form));
     document.body.dataset.ready = 'true';
   }
 
