@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calculation/calculation.h"
 #include "calendar/clock.h"
 #include "claim/claim_form.h"
 #include "claim/claim_value.h"
@@ -76,6 +77,7 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
   int rows = 0;
   int will_rows = 0;
   int claim_rows = 0;
+  int form_rows = 0;
   std::vector<std::string> kinds_seen;
   for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator();
        ++r) {
@@ -83,6 +85,28 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
     if (kind == "notarial-will") {
       CheckWillRow((*r)[2], (*r)[3]);
       ++will_rows;
+      continue;
+    }
+    if (const Calculator* formed = FindFormCalculator(kind)) {
+      // The case as ranvelo-calc writes it, read by the calculator's form, then its values.
+      const std::string cells = (*r)[3];
+      std::vector<std::string> values;
+      for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+           c != std::sregex_iterator(); ++c) {
+        values.push_back((*c)[1]);
+      }
+      ASSERT_EQ(values.size(), formed->output_captions.size() + 1) << cells;
+      std::string why;
+      const std::optional<FilledForm> form = formed->form->words(values[0], why);
+      ASSERT_TRUE(form) << values[0] << ": " << why;
+      const FormReading reading = formed->form->read(*form);
+      ASSERT_TRUE(reading.input) << values[0];
+      const Calculation calculation({formed->id, *reading.input, TodayInJapan()});
+      for (std::size_t i = 0; i < calculation.count(); ++i) {
+        EXPECT_EQ(PlainDecimal(calculation.value(i).exact), WithoutCommas(values[i + 1]))
+            << values[0] << " column " << i + 1;
+      }
+      ++form_rows;
       continue;
     }
     if (kind == "claim-value") {
@@ -136,6 +160,7 @@ TEST(HelpDocumentTest, EveryWorkedExampleAgreesWithItsCalculator) {
   EXPECT_GT(rows, 50);
   EXPECT_GE(will_rows, 6) << "a will per heir has examples of both tables";
   EXPECT_GE(claim_rows, 8) << "the claim's value has worked examples";
+  EXPECT_GE(form_rows, 6) << "the claim's interest has worked examples";
   EXPECT_EQ(kinds_seen.size(), Calculators().size()) << "every calculator has examples";
 }
 
