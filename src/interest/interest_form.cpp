@@ -11,8 +11,8 @@ namespace ranvelo {
 namespace {
 
 constexpr std::array kMethodChoices = {
-    FieldChoice{"courts", "裁判所の計算方法（うるう年の日は366日で割る）"},
-    FieldChoice{"365", "1年を365日とする（契約の定め）"},
+    FieldChoice{"courts", "裁判所の計算方法"},
+    FieldChoice{"365", "1年を365日（契約）"},
 };
 constexpr std::array kRateChoices = {
     FieldChoice{"statutory", "法定利率"},
