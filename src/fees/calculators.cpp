@@ -514,7 +514,7 @@ constexpr Calculator kCalculators[] = {
     // A claim's interest and damages to a day: a dialog of its own, the batch's own kind.
     {.id = CalculatorId::kInterest,
      .name = "interest",
-     .input_caption = "元本",
+     .input_caption = "事件",
      .output_captions = kInterestCaptions,
      .input = InputKind::kInterest,
      .compute = &InterestComputed,

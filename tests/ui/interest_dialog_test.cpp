@@ -166,7 +166,10 @@ private slots:
     QCOMPARE(d->values[1]->text(), QStringLiteral("378,394"));
     QCOMPARE(d->values[2]->text(), QStringLiteral("2,146,593"));
     const QString total = d->values[2]->text();
-    d->recordButton->setFocus();
+    key(Qt::Key_Tab);  // the table of parts, which Tab leaves
+    QCOMPARE(QApplication::focusWidget(), d->table);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), d->recordButton);
     key(Qt::Key_Return);
     const auto& entries = m_harness->context->statementLog().statement().entries();
     QCOMPARE(entries.size(), std::size_t(1));

@@ -157,6 +157,8 @@ FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculato
   table->setAccessibleName(QStringLiteral("計算の明細"));
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->verticalHeader()->hide();
+  // Tab leaves the table for the buttons below, as it does every other control.
+  table->setTabKeyNavigation(false);
   table->setMinimumHeight(120);
 
   const CalculationDialogParts parts = MakeCalculationDialogParts(70);
