@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "interest/interest_calculator.h"
 #include "money/grouped_text.h"
 #include "text/cat.h"
 
@@ -23,14 +22,6 @@ Calculation::Calculation(const CalculationRequest& request) : m_request(request)
     m_willBill = NotarialWillFees({will->shares, will->options}, request.as_of);
     m_outputs.values[0] = m_willBill->total;
     m_outputs.count = 1;
-  } else if (const auto* interest = std::get_if<InterestInput>(&request.input)) {
-    // The parts and payments are what its presenters show; the values come from them.
-    m_interest = ComputeInterest(interest->interest);
-    const std::array<Money, 3> values = InterestValues(*m_interest);
-    std::copy(values.begin(), values.end(), m_outputs.values.begin());
-    m_outputs.count = values.size();
-    if (request.with_workings) m_workings = InterestWorkings(interest->interest, *m_interest);
-    return;
   } else {
     m_outputs = c.compute(request.input, request.as_of);
   }

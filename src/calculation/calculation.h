@@ -73,8 +73,6 @@ public:
   }
   // A will per heir's bill, part by part; none for the other calculators.
   const std::optional<WillBill>& willBill() const { return m_willBill; }
-  // A claim's interest part by part, with its payments; none for the other calculators.
-  const std::optional<InterestResult>& interestResult() const { return m_interest; }
   // The tax-included amount of value i, where the calculator is taxed (cheaper than value(i)).
   std::optional<Money> taxIncluded(std::size_t i) const;
 
@@ -92,7 +90,6 @@ private:
   CalculatorOutputs m_outputs;
   CalculatorWorkings m_workings;
   std::optional<WillBill> m_willBill;
-  std::optional<InterestResult> m_interest;
 };
 
 }  // namespace ranvelo

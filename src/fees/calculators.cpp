@@ -292,8 +292,24 @@ ResultTable InterestTable(const CalculatorInput& input, CivilDate) {
   payments_until(std::nullopt);
   return table;
 }
+// What the case rests on, each period with its rate, then each part and payment, the sums, the
+// cut and what is said beside them.
+std::vector<std::string> InterestAttachment(const CalculatorInput& input, CivilDate) {
+  const InterestCase& c = std::get<InterestInput>(input).interest;
+  std::vector<std::string> lines = {std::string(kInterestBasis)};
+  for (std::size_t i = 0; i < c.periods.size(); ++i) {
+    const InterestPeriod& p = c.periods[i];
+    lines.push_back(Cat("期間", std::to_string(i + 1), "：", JapaneseDate(p.from), "から",
+                        JapaneseDate(p.to), "まで ",
+                        p.rate_said.empty() ? AnnualRateText(p.rate) : p.rate_said));
+  }
+  for (std::string& line : InterestWorkingLines(c, ComputeInterest(c))) {
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
 constexpr CalculatorForm kInterestForm{&InterestForm, &InterestRead, &InterestWords,
-                                       &InterestTable};
+                                       &InterestTable, &InterestAttachment};
 
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",

@@ -163,6 +163,9 @@ struct CalculatorForm {
   FormReading (*read)(const FilledForm& form);
   std::optional<FilledForm> (*words)(std::string_view text, std::string& refusal);
   ResultTable (*table)(const CalculatorInput& input, CivilDate as_of);
+  // The statement's lines of a case, as its attachment to a filing lays it out (each part and
+  // payment a line), before its values.
+  std::vector<std::string> (*attachment)(const CalculatorInput& input, CivilDate as_of);
 };
 
 // One calculator of the program, as the batch calculator names it: a row of the table below.

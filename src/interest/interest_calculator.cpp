@@ -49,9 +49,7 @@ CalculatorWorkings InterestWorkings(const InterestCase& c, const InterestResult&
   using Id = CalculatorWorkings::LineId;
   CalculatorWorkings out;
   std::vector<Id> ids;
-  ids.push_back(out.Line(
-      "利息・遅延損害金：民法404条（法定利率）・419条1項（遅延損害金）・489条1項（充当の順序）、"
-      "利息制限法1条・4条1項（上限）"));
+  ids.push_back(out.Line(kInterestBasis));
   std::string periods;
   for (std::size_t i = 0; i < c.periods.size(); ++i) {
     const InterestPeriod& p = c.periods[i];

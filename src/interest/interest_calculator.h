@@ -14,6 +14,10 @@ namespace ranvelo {
 inline constexpr std::array<std::string_view, 3> kInterestCaptions = {"残元本",
                                                                       "未払の利息・損害金", "合計"};
 std::array<Money, 3> InterestValues(const InterestResult& result);
+// What every value rests on, as the working's first line says it.
+inline constexpr std::string_view kInterestBasis =
+    "利息・遅延損害金：民法404条（法定利率）・419条1項（遅延損害金）・489条1項（充当の順序）、"
+    "利息制限法1条・4条1項（上限）";
 // Each value's working: what it rests on, the periods, the parts, the payments, the cut; its
 // formula exact (parts as products and quotients, a fraction after a payment as "(n ÷ d)").
 CalculatorWorkings InterestWorkings(const InterestCase& c, const InterestResult& result);

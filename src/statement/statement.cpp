@@ -78,18 +78,10 @@ std::string Statement::EntryBody(std::size_t index, const StatementOptions& opti
   const Calculation& c = e.calculation;
   const CalculatorWorkings& w = c.workings();
   std::string text;
-  // A claim's interest is laid out as its attachment to a filing is: what it rests on, each
-  // period, one line per part and payment, the sums and the cut, then the values.
-  if (const auto& interest = c.interestResult()) {
-    const auto& asked = std::get<InterestInput>(c.request().input).interest;
-    if (w.count() > 0) text += Cat("   ", w.basis(0), "\n");
-    for (std::size_t i = 0; i < asked.periods.size(); ++i) {
-      const InterestPeriod& p = asked.periods[i];
-      text += Cat("   期間", std::to_string(i + 1), "：", JapaneseDate(p.from), "から",
-                  JapaneseDate(p.to), "まで ",
-                  p.rate_said.empty() ? AnnualRateText(p.rate) : p.rate_said, "\n");
-    }
-    for (const std::string& line : InterestWorkingLines(asked, *interest)) {
+  // A calculator with a form of its own lays its case out as its attachment to a filing is laid
+  // out, then its values.
+  if (const CalculatorForm* form = c.calculator().form; form != nullptr && form->attachment) {
+    for (const std::string& line : form->attachment(c.request().input, c.request().as_of)) {
       text += Cat("   ", line, "\n");
     }
     for (std::size_t i = 0; i < c.count(); ++i) {

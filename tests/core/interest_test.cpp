@@ -15,11 +15,7 @@
 namespace ranvelo {
 namespace {
 
-std::string Said(const Calculation& c) {
-  std::string out = c.workings().Text(2);
-  for (const std::string& note : c.interestResult()->notes) out += note;
-  return out;
-}
+std::string Said(const Calculation& c) { return c.workings().Text(2); }
 
 // Every case of the shared table, read from its words by the form the dialog and the page fill.
 TEST(InterestTest, EveryCaseOfTheTableGivesItsFiguresOrItsRefusal) {
