@@ -1,8 +1,8 @@
 #include "calendar/civil_date.h"
+#include "text/cat.h"
 
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 namespace ranvelo {
 
@@ -28,16 +28,21 @@ std::optional<CivilDate> ParseIsoDate(std::string_view text) {
   return CivilDate{*year, *month, *day};
 }
 
+std::string ZeroPadded(int value, int width) {
+  std::string digits = Decimal(value);
+  if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
+}
+
 std::string IsoDate(CivilDate date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
+  return ZeroPadded(date.year, 4) + "-" + ZeroPadded(date.month, 2) + "-" +
+         ZeroPadded(date.day, 2);
 }
 
 std::string JapaneseDate(CivilDate date) {
   // A year of fewer than four digits reads as an era's year ("30年" as 平成30年): said as 西暦.
-  return (date.year < 1000 ? "西暦" : "") + std::to_string(date.year) + "年" +
-         std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
+  return (date.year < 1000 ? "西暦" : "") + Decimal(date.year) + "年" +
+         Decimal(date.month) + "月" + Decimal(date.day) + "日";
 }
 
 CivilDate DayBefore(CivilDate date) {

@@ -38,10 +38,9 @@ std::string TimeOfDayInJapan(Moment moment) {
   using namespace std::chrono;
   const auto japan = floor<seconds>(moment + kJapanOffset);
   const hh_mm_ss time{japan - floor<days>(japan)};
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(time.hours().count()),
-                static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
-  return text;
+  return ZeroPadded(static_cast<int>(time.hours().count()), 2) + ":" +
+         ZeroPadded(static_cast<int>(time.minutes().count()), 2) + ":" +
+         ZeroPadded(static_cast<int>(time.seconds().count()), 2);
 }
 
 Moment MomentInJapan(CivilDate date, int hour, int minute) {

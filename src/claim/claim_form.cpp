@@ -231,7 +231,7 @@ ParsedCase ParseClaimCase(std::string_view text) {
       if (read.refusal) error = read.refusal->message;
     }
     if (!error.empty()) {
-      out.error = Cat("claim ", std::to_string(number), ": ", error);
+      out.error = Cat("claim ", Decimal(number), ": ", error);
       out.claims.clear();
       return out;
     }

@@ -114,12 +114,12 @@ std::string ClaimDescription(const Claim& claim) {
   }
   if (!info.second.empty()) add(Cat(info.second, " ", YenText(claim.other)));
   if (!info.first.empty()) add(Cat(info.first, " ", YenText(claim.amount)));
-  if (info.months) add(Cat("請求から提訴まで ", std::to_string(claim.months), "か月"));
+  if (info.months) add(Cat("請求から提訴まで ", Decimal(claim.months), "か月"));
   if (claim.area) {
-    add(Cat("床面積 ", std::to_string(claim.area->num), "/", std::to_string(claim.area->den)));
+    add(Cat("床面積 ", Decimal(claim.area->num), "/", Decimal(claim.area->den)));
   }
   if (claim.share) {
-    add(Cat("持分 ", std::to_string(claim.share->num), "/", std::to_string(claim.share->den)));
+    add(Cat("持分 ", Decimal(claim.share->num), "/", Decimal(claim.share->den)));
   }
   if (info.basis) add(Cat(BasisName(claim.basis), "に基づく"));
   const std::string_view name = claim.kind == ClaimKind::kIncidental ? "附帯請求" : info.name;
@@ -152,7 +152,7 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
          {std::pair{c.area, "床面積の割合"}, std::pair{c.share, "持分"}}) {
       if (!part) continue;
       v = Times(v, Rate{part->num, part->den});
-      steps += Cat(" × ", what, " ", std::to_string(part->num), "/", std::to_string(part->den),
+      steps += Cat(" × ", what, " ", Decimal(part->num), "/", Decimal(part->den),
                    " = ", YenText(v));
     }
     return v;
@@ -259,14 +259,14 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
         case ClaimKind::kRentChange:
           v.value = c.amount * (c.months + kMonthsAhead);
           v.working = Cat("賃料増減額：月額の差額 ", YenText(c.amount), " ×（請求から提訴までの ",
-                          std::to_string(c.months), "か月 + ", std::to_string(kMonthsAhead),
+                          Decimal(c.months), "か月 + ", Decimal(kMonthsAhead),
                           "か月）= ", YenText(v.value),
                           "（k-surugadai.sakura.ne.jp の案内による。一つの資料のみ）");
           break;
         case ClaimKind::kRecurring:
           v.value = c.other + c.amount * kMonthsAhead;
           v.working = Cat("定期金の請求：提訴時の既発生分 ", YenText(c.other), " + 月額 ",
-                          YenText(c.amount), " × ", std::to_string(kMonthsAhead),
+                          YenText(c.amount), " × ", Decimal(kMonthsAhead),
                           "か月 = ", YenText(v.value), "（", kTsuuchi, "）");
           break;
         case ClaimKind::kFraudulentTransfer:
@@ -330,7 +330,7 @@ std::string CaseWorking(const CaseValue& value) {
   std::string formula;
   for (std::size_t i = 0; i < value.claims.size(); ++i) {
     const ValuedClaim& c = value.claims[i];
-    text += Cat(std::to_string(i + 1), ". ", c.text, "：", c.working,
+    text += Cat(Decimal(i + 1), ". ", c.text, "：", c.working,
                 c.counted ? "" : "（数えない）", "\n");
     if (c.counted) formula += Cat(formula.empty() ? "" : " + ", Grouped(c.value));
   }

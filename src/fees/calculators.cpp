@@ -182,7 +182,7 @@ CalculatorWorkings ClaimsExplained(const CalculatorInput& input, CivilDate as_of
   for (std::size_t i = 0; i < value.claims.size(); ++i) {
     const ValuedClaim& c = value.claims[i];
     const std::string said =
-        Cat(std::to_string(i + 1), ". ", c.text, "：", c.working, c.counted ? "" : "（数えない）");
+        Cat(Decimal(i + 1), ". ", c.text, "：", c.working, c.counted ? "" : "（数えない）");
     if (i + 1 < room || value.claims.size() == room) {
       lines.push_back(out.Line(said));
     } else {
@@ -231,7 +231,7 @@ CalculatorWorkings FilingsExplained(const CalculatorInput& input, CivilDate as_o
   bool one_source = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const LineFee fee = FeeOfLine(lines[i], as_of);
-    const std::string said = Cat(std::to_string(i + 1), ". ", fee.working);
+    const std::string said = Cat(Decimal(i + 1), ". ", fee.working);
     if (fee.confirmed) formula += Cat(formula.empty() ? "" : " + ", Grouped(fee.total));
     one_source = one_source || fee.one_source;
     if (i + 1 < room || lines.size() == room) {
@@ -299,7 +299,7 @@ std::vector<std::string> InterestAttachment(const CalculatorInput& input, CivilD
   std::vector<std::string> lines = {std::string(kInterestBasis)};
   for (std::size_t i = 0; i < c.periods.size(); ++i) {
     const InterestPeriod& p = c.periods[i];
-    lines.push_back(Cat("期間", std::to_string(i + 1), "：", JapaneseDate(p.from), "から",
+    lines.push_back(Cat("期間", Decimal(i + 1), "：", JapaneseDate(p.from), "から",
                         JapaneseDate(p.to), "まで ",
                         p.rate_said.empty() ? AnnualRateText(p.rate) : p.rate_said));
   }
@@ -651,7 +651,7 @@ std::string InputText(const CalculatorInput& input) {
     std::string operator()(const StampInput& s) const {
       if (s.filing.filing == Filing::kUnstated) return YenText(s.amount);
       return Cat(YenText(s.amount), "（", TitleOf(s.filing.filing), "、被告・相手方 ",
-                 std::to_string(s.filing.parties), "人）");
+                 Decimal(s.filing.parties), "人）");
     }
     std::string operator()(const ChangeInput& c) const {
       return Cat(YenText(c.earlier), " → ", YenText(c.later));
@@ -671,8 +671,8 @@ std::string InputText(const CalculatorInput& input) {
       if (o.names_grave_keeper) ask("祭祀主宰者の指定");
       if (o.revokes_earlier_will) ask("遺言の撤回");
       if (o.notary_travels) ask("公証人の出張");
-      if (o.travel_hours > 0) ask(Cat("日当 ", std::to_string(o.travel_hours), "時間"));
-      if (o.copy_sheets > 0) ask(Cat("正本・謄本 ", std::to_string(o.copy_sheets), "枚"));
+      if (o.travel_hours > 0) ask(Cat("日当 ", Decimal(o.travel_hours), "時間"));
+      if (o.copy_sheets > 0) ask(Cat("正本・謄本 ", Decimal(o.copy_sheets), "枚"));
       if (!asked.empty()) text += Cat("（", asked, "）");
       return text;
     }
@@ -685,7 +685,7 @@ std::string InputText(const CalculatorInput& input) {
       }
       if (c.filing.filing == Filing::kUnstated) return text;
       return Cat(text, "（", TitleOf(c.filing.filing), "、被告・相手方 ",
-                 std::to_string(c.filing.parties), "人）");
+                 Decimal(c.filing.parties), "人）");
     }
     std::string operator()(const FilingsInput& f) const {
       std::string text;
@@ -729,7 +729,7 @@ std::string PlainInputText(const CalculatorInput& input) {
       std::string text;
       for (const FilingLine& line : f.lines) {
         text += Cat(text.empty() ? "" : "; ", line.filing ? line.filing->id : kDivorceSuitId, " ",
-                    std::to_string(line.count),
+                    Decimal(line.count),
                     line.damages ? Cat(" ", PlainDecimal(*line.damages)) : std::string(),
                     line.after_conciliation ? " after-conciliation" : "");
       }
@@ -742,14 +742,14 @@ std::string PlainInputText(const CalculatorInput& input) {
 
 std::string FilingLineText(const FilingLine& line) {
   if (line.filing == nullptr) {
-    return Cat("離婚訴訟（附帯処分 ", std::to_string(line.count), "件",
+    return Cat("離婚訴訟（附帯処分 ", Decimal(line.count), "件",
                line.damages ? Cat("、損害賠償 ", YenText(*line.damages)) : std::string(),
                line.after_conciliation
-                   ? Cat("、調停不成立から", std::to_string(kAfterConciliationWeeks), "週間以内")
+                   ? Cat("、調停不成立から", Decimal(kAfterConciliationWeeks), "週間以内")
                    : std::string(),
                "）");
   }
-  return Cat(line.filing->name, " × ", std::to_string(line.count),
+  return Cat(line.filing->name, " × ", Decimal(line.count),
              line.filing->unit == "申立て" ? std::string() : Cat("（", line.filing->unit, "）"));
 }
 

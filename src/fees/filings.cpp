@@ -123,12 +123,12 @@ FilingFee FeeOf(const FlatFiling& filing, int count) {
   }
   fee.total = filing.fee * count;
   fee.working = Cat(filing.name, "：", filing.unit, "ごとに ", YenText(filing.fee), " × ",
-                    std::to_string(count), " = ", YenText(fee.total), rests);
+                    Decimal(count), " = ", YenText(fee.total), rests);
   return fee;
 }
 
 std::string AfterConciliationWithin() {
-  return Cat("家事調停の不成立の通知から", std::to_string(kAfterConciliationWeeks), "週間以内");
+  return Cat("家事調停の不成立の通知から", Decimal(kAfterConciliationWeeks), "週間以内");
 }
 
 DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
@@ -151,7 +151,7 @@ DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
   fee.working +=
       Cat("。附帯処分（財産分与 1件、養育費 子1人ごと、年金分割 制度ごと。親権者の指定は"
           "なし）",
-          std::to_string(ancillary_matters), "件 × ", YenText(kAncillaryFee), " = ",
+          Decimal(ancillary_matters), "件 × ", YenText(kAncillaryFee), " = ",
           YenText(fee.ancillary),
           after_conciliation
               ? Cat("。", AfterConciliationWithin(), "の訴え：調停の申立ての手数料 ",

@@ -62,7 +62,7 @@ std::string EditionSources(const WillEdition& e) {
                          : Cat("祭祀主宰者の指定 ", YenText(e.grave_keeper), "・遺言の撤回 ",
                                YenText(e.revocation));
   text += Cat("（", e.ceremony_sources, "）、日当 1日", YenText(e.allowance_day), "・",
-              std::to_string(kShortAllowanceHours), "時間以内", YenText(e.allowance_short), "（",
+              Decimal(kShortAllowanceHours), "時間以内", YenText(e.allowance_short), "（",
               e.allowance_sources, "）");
   if (e.per_copy_sheet) {
     text += Cat("、正本・謄本 1枚", YenText(*e.per_copy_sheet), "（", e.copy_sources, "）");
@@ -162,12 +162,12 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
     const auto& [place, share, fee] = c.shares[i];
     fees += Cat(i == 0 ? "" : " + ", Grouped(fee));
     each +=
-        Cat(i == 0 ? "" : "、", std::to_string(place), "人目 ", YenText(share), "→", YenText(fee));
+        Cat(i == 0 ? "" : "、", Decimal(place), "人目 ", YenText(share), "→", YenText(fee));
   }
   if (!c.left_out.empty()) {
     std::string places;
     for (const std::size_t place : c.left_out) {
-      places += Cat(places.empty() ? "" : "、", std::to_string(place), "人目");
+      places += Cat(places.empty() ? "" : "、", Decimal(place), "人目");
     }
     each += Cat(n > 0 ? "。" : "", "取り分が0円のため数えていないもの：", places);
   }
@@ -199,13 +199,13 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   add_fixed("祭祀主宰者の指定", bill.grave_keeper, Grouped(bill.grave_keeper));
   add_fixed("遺言の撤回", bill.revocation, Grouped(bill.revocation));
   add_fixed(request.options.travel_hours <= kShortAllowanceHours
-                ? Cat("日当（", std::to_string(kShortAllowanceHours), "時間以内）")
+                ? Cat("日当（", Decimal(kShortAllowanceHours), "時間以内）")
                 : std::string("日当（1日）"),
             bill.allowance, Grouped(bill.allowance));
   if (edition.per_copy_sheet) {
     add_fixed(
         "正本・謄本", bill.copies,
-        Cat(std::to_string(request.options.copy_sheets), " × ", Grouped(*edition.per_copy_sheet)));
+        Cat(Decimal(request.options.copy_sheets), " × ", Grouped(*edition.per_copy_sheet)));
   }
   if (request.options.travel_hours > 0 && !request.options.notary_travels) {
     fixed += Cat(fixed.empty() ? "" : "、",
@@ -213,7 +213,7 @@ CalculatorWorkings NotarialWillWorkings(const WillRequest& request, CivilDate as
   }
   if (!bill.copies_confirmed) {
     fixed += Cat(fixed.empty() ? "" : "、", "正本・謄本 ",
-                 std::to_string(request.options.copy_sheets), "枚：", kUnconfirmedCell,
+                 Decimal(request.options.copy_sheets), "枚：", kUnconfirmedCell,
                  "（この版の1枚の額が確認できていません。合計に含めていません）");
   }
   if (!fixed.empty()) lines[count++] = out.Line(fixed);

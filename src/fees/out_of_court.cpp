@@ -357,7 +357,7 @@ CalculatorWorkings NotarialDeedWorkings(Money value, CivilDate as_of) {
     lines[count++] = out.Line(YenOf{band.from}, "を超える額 ", YenOf{value - band.from}, " を",
                               UnitYenText(kNotarialStep), "までごとに数える：", steps, "（1刻み ",
                               YenOf{band.per_step}, "）");
-    formula += Cat(" + ", Grouped(band.per_step), " × ", std::to_string(steps));
+    formula += Cat(" + ", Grouped(band.per_step), " × ", Decimal(steps));
   }
   out.Add(std::span(lines).first(count), WorkingRounding::kNone, r.contract, formula);
   // The will: the same, with the addition for an estate up to the limit.

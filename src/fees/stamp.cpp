@@ -62,8 +62,8 @@ constexpr ComplaintShare kPaymentOrder{kPaymentOrderShare, "支払督促", Worki
 // The share as a formula writes it after the complaint's fee: " × 3 ÷ 2", " × 2", " ÷ 2".
 std::string ShareFormula(Rate r) {
   std::string out;
-  if (r.num != 1) out += Cat(" × ", std::to_string(r.num));
-  if (r.den != 1) out += Cat(" ÷ ", std::to_string(r.den));
+  if (r.num != 1) out += Cat(" × ", Decimal(r.num));
+  if (r.den != 1) out += Cat(" ÷ ", Decimal(r.den));
   return out;
 }
 
@@ -284,7 +284,7 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
   // What the way of filing makes of every value: a line they share, or none.
   std::optional<Id> law;
   const std::string new_law_from = JapaneseDate(kNewCourtFeeLaw);
-  const std::string parties = std::to_string(filing.parties);
+  const std::string parties = Decimal(filing.parties);
   if (filing.filing == Filing::kOldLaw) {
     law =
         out.Line("旧法の事件（", new_law_from, "より前に提起）：別表第一の額。郵便切手は別に予納",
@@ -335,7 +335,7 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
     const NewLawSuitFee fee = NewLawSuit(amount, filing.filing, filing.parties);
     const Id part = out.Line(
         FilingName(filing.filing), "の郵便費用相当額 ", YenOf{fee.postage},
-        filing.parties > 1 ? Cat("、被告 ", parties, "人：", std::to_string(filing.parties - 1),
+        filing.parties > 1 ? Cat("、被告 ", parties, "人：", Decimal(filing.parties - 1),
                                  "人増 × ", YenText(postage.further_party))
                            : "",
         fee.table == Money() ? "（訴額0円：手数料なし）" : "");
@@ -347,7 +347,7 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
               fee.total, band.complaint_fixed, " + ", band.complaint_per_step, " × ", count.steps,
               " + ", fee.postage,
               filing.parties > 1 ? Cat(" + ", Grouped(postage.further_party), " × ",
-                                       std::to_string(filing.parties - 1))
+                                       Decimal(filing.parties - 1))
                                  : "");
     }
   } else if (filing.filing == Filing::kUnstated && new_law_in_force && r.complaint > Money()) {

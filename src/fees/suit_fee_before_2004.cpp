@@ -56,7 +56,7 @@ EarlierSuitFee ByBands(std::span<const EarlierBand> bands, Money amount, std::st
                      b.up_to == kNoLimit ? Cat(YenText(from), "を超える部分")
                                          : Cat(YenText(b.up_to), "までの部分"),
                      " ", YenText(to - from), "：", UnitYenText(b.step), "までごとに ",
-                     YenText(b.per_step), " × ", std::to_string(steps), " = ", YenText(part));
+                     YenText(b.per_step), " × ", Decimal(steps), " = ", YenText(part));
     out.formula += Cat(out.formula.empty() ? "" : " + ", Grouped(part));
     from = to;
   }

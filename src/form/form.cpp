@@ -95,7 +95,7 @@ std::vector<std::vector<std::string>>& FilledForm::RowsOf(std::string_view name)
 }
 
 std::string RowFieldCaption(const FormRows& rows, int row, const FormField& field) {
-  return Cat(rows.caption, std::to_string(row + 1), "の", field.caption);
+  return Cat(rows.caption, Decimal(row + 1), "の", field.caption);
 }
 
 std::optional<CivilDate> ReadDateText(std::string_view text) {
@@ -132,9 +132,8 @@ std::optional<CivilDate> ReadDateText(std::string_view text) {
   if (at != s.size()) return std::nullopt;
   const int western = era != nullptr ? era->offset + *year : *year;
   if (era == nullptr && *year < 1000) return std::nullopt;
-  char iso[16];
-  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", western, *month, *day);
-  const std::optional<CivilDate> date = ParseIsoDate(iso);
+  const std::optional<CivilDate> date =
+      ParseIsoDate(IsoDate({western, *month, *day}));
   if (!date || era == nullptr) return date;
   if (*date < era->first || (era->last && *era->last < *date)) return std::nullopt;
   return date;

@@ -70,7 +70,7 @@ std::string CapNote(const InterestCase& c, const InterestPeriod& p, std::size_t 
     return __int128(x.num) * cap.den > __int128(cap.num) * x.den;
   };
   if (!above(p.rate, caps.interest)) return {};
-  std::string said = Cat("期間", std::to_string(i + 1), "の", AnnualRateText(p.rate), "は、元本",
+  std::string said = Cat("期間", Decimal(i + 1), "の", AnnualRateText(p.rate), "は、元本",
                          YenText(c.principal), "（", caps.band, "）の利息の上限 ",
                          AnnualRateText(caps.interest), "（利息制限法1条）を超えます");
   if (above(p.rate, caps.damages)) {
@@ -119,8 +119,8 @@ PartTexts TextsOf(const InterestPart& part) {
   const StretchPiece& s = part.piece;
   PartTexts t;
   t.days = Cat(JapaneseDate(s.from), "〜", JapaneseDate(s.to));
-  t.length = s.years > 0 ? Cat(std::to_string(s.years), "年") : Cat(std::to_string(s.days), "日");
-  t.divisor = s.years > 0 ? std::string() : std::to_string(s.divisor);
+  t.length = s.years > 0 ? Cat(Decimal(s.years), "年") : Cat(Decimal(s.days), "日");
+  t.divisor = s.years > 0 ? std::string() : Decimal(s.divisor);
   t.rate = AnnualRateText(part.rate);
   t.principal = FractionText(part.principal);
   t.amount = FractionText(part.amount);
@@ -147,8 +147,8 @@ std::vector<std::string> InterestWorkingLines(const InterestCase& c, const Inter
     const PartTexts t = TextsOf(part);
     const std::string formula =
         part.piece.years > 0
-            ? Cat(t.principal, " × ", t.rate, " × ", std::to_string(part.piece.years))
-            : Cat(t.principal, " × ", t.rate, " × ", std::to_string(part.piece.days), "/",
+            ? Cat(t.principal, " × ", t.rate, " × ", Decimal(part.piece.years))
+            : Cat(t.principal, " × ", t.rate, " × ", Decimal(part.piece.days), "/",
                   t.divisor);
     lines.push_back(Cat(t.days, "（", t.length, "）", formula, " = ", t.amount));
   }

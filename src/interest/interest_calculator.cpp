@@ -33,8 +33,8 @@ std::string PartsFormula(const InterestResult& r) {
     out += Cat(
         out.empty() ? "" : " + ", part.principal.ExactText(), " × ", PercentText(part.rate), " × ",
         part.piece.years > 0
-            ? std::to_string(part.piece.years)
-            : Cat(std::to_string(part.piece.days), " ÷ ", std::to_string(part.piece.divisor)));
+            ? Decimal(part.piece.years)
+            : Cat(Decimal(part.piece.days), " ÷ ", Decimal(part.piece.divisor)));
   }
   return out.empty() ? std::string("0") : out;
 }
@@ -53,7 +53,7 @@ CalculatorWorkings InterestWorkings(const InterestCase& c, const InterestResult&
   std::string periods;
   for (std::size_t i = 0; i < c.periods.size(); ++i) {
     const InterestPeriod& p = c.periods[i];
-    periods += Cat(periods.empty() ? "" : "／", "期間", std::to_string(i + 1), " ",
+    periods += Cat(periods.empty() ? "" : "／", "期間", Decimal(i + 1), " ",
                    JapaneseDate(p.from), "〜", JapaneseDate(p.to), " ",
                    p.rate_said.empty() ? AnnualRateText(p.rate) : p.rate_said);
   }

@@ -123,7 +123,7 @@ InterestReading ReadInterestForm(const FilledForm& form) {
   if (period_rows.empty()) refuse(periods.name, -1, {}, "期間を1つ以上入力してください。");
   if (period_rows.size() > std::size_t(periods.most)) {
     refuse(periods.name, -1, {},
-           Cat("期間は", std::to_string(periods.most), "までにしてください。"));
+           Cat("期間は", Decimal(periods.most), "までにしてください。"));
   }
   std::optional<CivilDate> last_to;  // of the row before, where it was read
   for (std::size_t r = 0; r < period_rows.size() && r < std::size_t(periods.most); ++r) {
@@ -187,7 +187,7 @@ InterestReading ReadInterestForm(const FilledForm& form) {
   const auto& payment_rows = form.Rows(payments.name);
   if (payment_rows.size() > std::size_t(payments.most)) {
     refuse(payments.name, -1, {},
-           Cat("支払は", std::to_string(payments.most), "件までにしてください。"));
+           Cat("支払は", Decimal(payments.most), "件までにしてください。"));
   }
   for (std::size_t r = 0; r < payment_rows.size() && r < std::size_t(payments.most); ++r) {
     const int row = static_cast<int>(r);
@@ -235,7 +235,7 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
     ++part;
     const std::vector<std::string_view> words = Words(segment);
     const auto refuse = [&](std::string_view expected) {
-      refusal = Cat("part ", std::to_string(part), " \"", Joined(words), "\": expected ", expected);
+      refusal = Cat("part ", Decimal(part), " \"", Joined(words), "\": expected ", expected);
       return std::nullopt;
     };
     if (first) {
@@ -264,7 +264,7 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
           return refuse(kPeriodForm);
         }
         if (i + 4 > w.size() || w[i] != "to" || w[i + 2] != "at") {
-          refusal = Cat("part ", std::to_string(part), ", period ", std::to_string(n), " \"",
+          refusal = Cat("part ", Decimal(part), ", period ", Decimal(n), " \"",
                         Joined(w), "\": expected ", kPeriodForm);
           return std::nullopt;
         }

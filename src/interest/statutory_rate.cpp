@@ -110,7 +110,7 @@ std::string AnnualRateText(Rate rate) {
   if (scaled % rate.den == 0) {
     return Cat("年", Grouped(Money::FromRaw(static_cast<int64_t>(scaled / rate.den))), "%");
   }
-  return Cat("年", std::to_string(rate.num), "/", std::to_string(rate.den));
+  return Cat("年", Decimal(rate.num), "/", Decimal(rate.den));
 }
 
 }  // namespace ranvelo

@@ -1,4 +1,5 @@
 #include "money/grouped_text.h"
+#include "text/cat.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -49,20 +50,20 @@ std::string UnitYenText(Money x) {
 }
 
 std::string RateText(Rate r) {
-  if (r.den == 100) return std::to_string(r.num) + "%";
-  if (r.den == 1'000 && r.num % 10 == 0) return std::to_string(r.num / 10) + "%";
-  if (r.den == 1'000) return std::to_string(r.num / 10) + "." + std::to_string(r.num % 10) + "%";
-  return std::to_string(r.num) + " ÷ " + std::to_string(r.den);
+  if (r.den == 100) return Decimal(r.num) + "%";
+  if (r.den == 1'000 && r.num % 10 == 0) return Decimal(r.num / 10) + "%";
+  if (r.den == 1'000) return Decimal(r.num / 10) + "." + Decimal(r.num % 10) + "%";
+  return Decimal(r.num) + " ÷ " + Decimal(r.den);
 }
 
 std::string ShareText(Rate r) {
   if (r.num < r.den) {
-    if (r.num == 1) return std::to_string(r.den) + "分の1";
-    return std::to_string(r.den) + "分の" + std::to_string(r.num);
+    if (r.num == 1) return Decimal(r.den) + "分の1";
+    return Decimal(r.den) + "分の" + Decimal(r.num);
   }
-  if (r.num % r.den == 0) return std::to_string(r.num / r.den) + "倍";
+  if (r.num % r.den == 0) return Decimal(r.num / r.den) + "倍";
   if (r.num * 10 % r.den == 0) {
-    return std::to_string(r.num / r.den) + "." + std::to_string(r.num * 10 / r.den % 10) + "倍";
+    return Decimal(r.num / r.den) + "." + Decimal(r.num * 10 / r.den % 10) + "倍";
   }
   return RateText(r) + "倍";
 }

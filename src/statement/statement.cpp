@@ -67,7 +67,7 @@ std::string Statement::EntryText(std::size_t index, std::size_t number,
   const Calculator& calculator = e.calculation.calculator();
   const CalculationRequest& request = e.calculation.request();
   const auto before = e.calculation.beforeKnownTables();
-  return Cat("\n", std::to_string(number), ". ", TitleOf(calculator), "（", e.time, "）\n", "   ",
+  return Cat("\n", Decimal(number), ". ", TitleOf(calculator), "（", e.time, "）\n", "   ",
              calculator.input_caption, "：", e.calculation.inputText(), "　基準日：",
              JapaneseDate(request.as_of), "\n", before ? Cat("   ※", *before, "\n") : "",
              EntryBody(index, options));
@@ -177,7 +177,7 @@ std::string Statement::Csv(const StatementOptions& options) const {
                                      ? CsvField(PlainInputText(request.input))
                                  : HasInputAmount(request.input) ? PlainDecimal(c.amount())
                                                                  : std::string();
-      csv += Cat(head, std::to_string(number), ",", CsvField(e.time), ",",
+      csv += Cat(head, Decimal(number), ",", CsvField(e.time), ",",
                  CsvField(TitleOf(c.calculator())), ",", amount, ",", IsoDate(request.as_of), ",",
                  CsvField(v.caption), ",",
                  v.confirmed ? ShownNumber(e, i) : std::string(kUnconfirmedCell), ",",

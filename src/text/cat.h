@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@ std::string Cat(const Parts&... parts) {
   out.reserve(size);
   for (std::string_view v : views) out += v;
   return out;
+}
+
+// A whole number in decimal digits, as std::to_string writes it, without the C library's
+// formatting (which the page's core would otherwise carry for this alone).
+template <class Int>
+std::string Decimal(Int value) {
+  char digits[24];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 }  // namespace ranvelo

@@ -38,7 +38,7 @@ const char* Give(std::string text) {
 // {"raw": "691355000", "plain": "69135.5", "yen": "69,135.5円"}: exact for scripts (ten-
 // thousandths of a yen, a plain decimal) and for people.
 void AmountMembers(JsonWriter& json, Money x) {
-  json.Member("raw", std::to_string(x.raw())).Member("plain", PlainDecimal(x));
+  json.Member("raw", Decimal(x.raw())).Member("plain", PlainDecimal(x));
   json.Member("yen", YenText(x));
 }
 
@@ -72,7 +72,7 @@ struct Request {
 // defendants; into the request, or why not.
 // Why a count typed or linked is refused: its range from the core's own limits.
 std::string CountMessage(std::string_view what, int least, int most) {
-  return Cat(what, "は", std::to_string(least), "から", std::to_string(most),
+  return Cat(what, "は", Decimal(least), "から", Decimal(most),
              "までの整数（半角数字）で入力してください。");
 }
 
@@ -164,7 +164,7 @@ Request Read(const char* kind, const char* as_of) {
 // that a new-law way of filing changes nothing before the law applies; "" when none was said.
 std::string FiledText(const FilingOptions& filed, CivilDate as_of) {
   if (filed.filing == Filing::kUnstated) return {};
-  return Cat(TitleOf(filed.filing), "（被告・相手方 ", std::to_string(filed.parties), "人）",
+  return Cat(TitleOf(filed.filing), "（被告・相手方 ", Decimal(filed.parties), "人）",
              filed.filing != Filing::kOldLaw && !NewLawTotals(filed, as_of)
                  ? Cat("：基準日が新法の施行（", JapaneseDate(kNewCourtFeeLaw),
                        "）より前のため、旧法の事件の額")
@@ -188,13 +188,13 @@ const char* Calculate(const char* kind, const char* amount_text, const char* as_
   const auto* stamp = std::get_if<StampInput>(&calculation.request().input);
   const FilingOptions filed = stamp ? stamp->filing : FilingOptions{};
   json.Member("filing", NameOf(filed.filing));
-  json.Member("parties", std::to_string(filed.parties));
+  json.Member("parties", Decimal(filed.parties));
   json.Member("filed", FiledText(filed, request.as_of));
   json.Member("title", TitleOf(calculator)).Member("input", calculator.input_caption);
   json.Key("amount").BeginObject();
   if (asked.earlier || asked.paid) {
     // A change, or a fee actually paid: both amounts, as the link and the summary write them.
-    json.Member("raw", std::to_string(asked.amount.raw()));
+    json.Member("raw", Decimal(asked.amount.raw()));
     json.Member("plain", PlainInputText(calculation.request().input));
     json.Member("yen", calculation.inputText());
   } else {
@@ -289,12 +289,12 @@ const char* Will(const char* shares_text, WillOptions options, const char* hours
     const std::string_view text = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (line >= std::size_t(kMaxWillShares)) {
-      return Failure({"shares", Cat("相続人・受遺者は", std::to_string(kMaxWillShares),
+      return Failure({"shares", Cat("相続人・受遺者は", Decimal(kMaxWillShares),
                                     "人まで入力できます。")});
     }
     if (TrimBlank(text).empty()) continue;
     const ParsedAmount parsed = ParseAmount(text);
-    const std::string field = Cat("share-", std::to_string(line + 1));  // as the page names it
+    const std::string field = Cat("share-", Decimal(line + 1));  // as the page names it
     if (!parsed.amount) return Failure({field, std::string(DescribeInJapanese(parsed.error))});
     if (*parsed.amount < Money())
       return Failure({field, "取り分は0以上の金額で入力してください。"});
@@ -415,7 +415,7 @@ ReadCase ReadClaimRows(std::string_view rows) {
     rows = end == std::string_view::npos ? std::string_view() : rows.substr(end + 1);
     ++number;
     if (number > std::size_t(kMaxClaims)) {
-      out.failure = {"claims", Cat("請求は", std::to_string(kMaxClaims), "件まで入力できます。")};
+      out.failure = {"claims", Cat("請求は", Decimal(kMaxClaims), "件まで入力できます。")};
       return out;
     }
     const std::vector<std::string_view> f = TabFields(line, 9);
@@ -429,7 +429,7 @@ ReadCase ReadClaimRows(std::string_view rows) {
     ReadClaim read = ReadClaimForm(texts);
     if (read.refusal) {
       out.failure = RequestFailure{
-          Cat("claim-", std::to_string(number), "-", ClaimFieldName(read.refusal->field)),
+          Cat("claim-", Decimal(number), "-", ClaimFieldName(read.refusal->field)),
           std::move(read.refusal->message)};
       return out;
     }
@@ -505,11 +505,11 @@ ReadFilings ReadFilingRows(std::string_view rows) {
     ++number;
     if (number > std::size_t(kMaxFilingCount)) {
       out.failure = {"filings",
-                     Cat("申立ては", std::to_string(kMaxFilingCount), "件まで入力できます。")};
+                     Cat("申立ては", Decimal(kMaxFilingCount), "件まで入力できます。")};
       return out;
     }
     const std::vector<std::string_view> f = TabFields(line, 4);
-    const std::string field = Cat("filing-", std::to_string(number), "-");
+    const std::string field = Cat("filing-", Decimal(number), "-");
     FilingLine filing_line;
     const bool divorce = f[0] == kDivorceSuitId;
     if (!divorce) {
@@ -641,7 +641,7 @@ const char* FormCalculate(const Calculator& c, std::string_view filled, const ch
   if (!reading.input) {
     json.BeginObject().Key("ok").Bool(false).Key("refusals").BeginArray();
     for (const FieldRefusal& r : reading.refusals) {
-      json.BeginObject().Member("rows", r.rows).Member("row", std::to_string(r.row));
+      json.BeginObject().Member("rows", r.rows).Member("row", Decimal(r.row));
       json.Member("field", r.field).Member("said", r.said).EndObject();
     }
     json.EndArray().EndObject();
@@ -713,7 +713,7 @@ const char* ranvelo_claim_kinds() {
                            (k.thing == ThingAsked::kLandOrBuilding && t != ThingKind::kMovable) ||
                            (k.thing == ThingAsked::kLandOnly && t == ThingKind::kLand);
       if (!offered) continue;
-      json.BeginObject().Member("value", std::to_string(static_cast<int>(t)));
+      json.BeginObject().Member("value", Decimal(static_cast<int>(t)));
       json.Member("name", ThingName(t)).EndObject();
     }
     json.EndArray().Key("part").Bool(k.part).Key("share").Bool(k.share);
@@ -722,10 +722,10 @@ const char* ranvelo_claim_kinds() {
   json.EndArray().Key("bases").BeginArray();
   for (const EvictionBasis b : {EvictionBasis::kOwnership, EvictionBasis::kLease,
                                 EvictionBasis::kContractEnd, EvictionBasis::kPossession}) {
-    json.BeginObject().Member("value", std::to_string(static_cast<int>(b)));
+    json.BeginObject().Member("value", Decimal(static_cast<int>(b)));
     json.Member("name", BasisName(b)).EndObject();
   }
-  json.EndArray().Member("maxClaims", std::to_string(kMaxClaims)).EndObject();
+  json.EndArray().Member("maxClaims", Decimal(kMaxClaims)).EndObject();
   return Give(json.text());
 }
 
@@ -756,7 +756,7 @@ const char* ranvelo_filings() {
   json.Member("field", "家事").Member("fee", YenText(DivorceSuit(0, std::nullopt).total));
   json.Member("unit", "附帯処分").Member("firmness", FirmnessText(Firmness::kConfirmed));
   json.Key("known").Bool(true).EndObject();
-  json.EndArray().Member("maxCount", std::to_string(kMaxFilingCount));
+  json.EndArray().Member("maxCount", Decimal(kMaxFilingCount));
   json.Member("afterConciliation",
               Cat(AfterConciliationWithin(), "に提起（調停の手数料を差し引く）"));
   json.EndObject();
@@ -774,7 +774,7 @@ const char* ranvelo_filings_total(const char* rows, const char* as_of, const cha
 const char* ranvelo_limits() {
   using namespace ranvelo;
   JsonWriter json;
-  json.BeginObject().Member("heirs", std::to_string(kMaxWillShares)).EndObject();
+  json.BeginObject().Member("heirs", Decimal(kMaxWillShares)).EndObject();
   return Give(json.text());
 }
 
@@ -839,7 +839,7 @@ const char* ranvelo_forms() {
     json.EndArray().Key("rows").BeginArray();
     for (const FormRows& rows : form.rows) {
       json.BeginObject().Member("name", rows.name).Member("caption", rows.caption);
-      json.Member("least", std::to_string(rows.least)).Member("most", std::to_string(rows.most));
+      json.Member("least", Decimal(rows.least)).Member("most", Decimal(rows.most));
       json.Member("add", rows.add_caption).Member("remove", rows.remove_caption);
       json.Key("fields").BeginArray();
       for (const FormField& f : rows.fields) FieldJson(json, f);

@@ -5,7 +5,7 @@
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -1153,6 +1153,14 @@ describe('the page', () => {
       assert.ok(printed.text.includes(said), `${said}\n${printed.text}`);
     }
     assert.ok(!printed.text.includes('早見表'), printed.text);
+  });
+
+  it('is at most 200 KB (204,800 bytes) with every calculator in it', () => {
+    assert.ok(statSync(pagePath).size <= 200 * 1024, `${statSync(pagePath).size} bytes`);
+    // The core is carried packed, not as the loader's own base64.
+    const html = readFileSync(pagePath, 'utf8');
+    assert.doesNotMatch(html, /base64,[A-Za-z0-9+/]{1000}/);
+    assert.match(html, /<script type="application\/octet-stream" id="core-wasm">/);
   });
 
   it('asked for nothing over the network', () => {

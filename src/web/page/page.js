@@ -9,20 +9,34 @@
 
   let core = null;
   let broken = false;  // the core failed once; nothing it answers is trusted after that
+  // The core's code is carried packed: gzip, written in 85 printable characters (every 4 bytes
+  // as 5 digits, big-endian; a last group of n bytes as n + 1 digits), unpacked by the browser.
+  const kDigits = [...Array(94)].map((_, i) => String.fromCharCode(33 + i))
+    .filter((c) => !'<>&"\'\\`/'.includes(c)).slice(0, 85).join('');
+  const kDigitValue = new Uint8Array(128);
+  for (let i = 0; i < kDigits.length; i++) kDigitValue[kDigits.charCodeAt(i)] = i;
+  function fromBase85(text) {
+    const bytes = new Uint8Array(Math.floor(text.length / 5) * 4 + Math.max(0, (text.length % 5) - 1));
+    let at = 0;
+    for (let i = 0; i < text.length; i += 5) {
+      const group = text.slice(i, i + 5);
+      let value = 0;
+      for (let k = 0; k < 5; k++) value = value * 85 + (k < group.length ? kDigitValue[group.charCodeAt(k)] : 84);
+      for (let k = 0; k < group.length - 1; k++) bytes[at++] = Math.floor(value / 2 ** (24 - 8 * k)) % 256;
+    }
+    return bytes;
+  }
+  async function unpackCore() {
+    const bytes = fromBase85($('core-wasm').textContent);
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
+  }
   const ready = (() => {
     if (typeof WebAssembly !== 'object') return Promise.reject(new Error('no WebAssembly'));
-    // The loader would first try to fetch its own data: address, which the page's policy
-    // refuses (two errors on the console), before it decodes the code it carries; without
-    // fetch it goes straight to decoding.
-    const savedFetch = window.fetch;
-    window.fetch = undefined;
-    try {
-      return RanveloCore().then((module) => {
-        core = module;
-      });
-    } finally {
-      window.fetch = savedFetch;
-    }
+    if (typeof DecompressionStream !== 'function') return Promise.reject(new Error('no DecompressionStream'));
+    return unpackCore().then((wasmBinary) => RanveloCore({ wasmBinary })).then((module) => {
+      core = module;
+    });
   })();
 
   // Calls a core function that answers JSON. Texts go in on the heap, not on the core's stack,
@@ -1457,7 +1471,7 @@
 
   // The features the page needs beyond WebAssembly, each present in every browser of the last
   // years; one missing is said rather than left as a page that never answers.
-  const missing = ['URLSearchParams', 'Blob', 'Promise'].filter((name) => typeof window[name] !== 'function');
+  const missing = ['URLSearchParams', 'Blob', 'Promise', 'DecompressionStream', 'Response'].filter((name) => typeof window[name] !== 'function');
   if (missing.length > 0) {
     $('status').textContent = `このブラウザには ${missing.join('、')} がないため、計算できません。`
       + '最近の版のブラウザ（Edge、Chrome、Firefox、Safari）で開いてください。';
