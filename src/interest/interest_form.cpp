@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "interest/interest_calculator.h"
 #include "text/cat.h"
 #include "text/text.h"
 
@@ -209,8 +210,9 @@ InterestReading ReadInterestForm(const FilledForm& form) {
       c.payments.begin(), c.payments.end(),
       [](const InterestPayment& a, const InterestPayment& b) { return a.day < b.day; });
   if (!out.refusals.empty()) return out;
+  // Computed and written out once here, so that no front end meets a figure beyond range later.
   try {
-    ComputeInterest(c);
+    InterestWorkings(c, ComputeInterest(c));
   } catch (const std::overflow_error&) {
     refuse({}, -1, "principal", "元本と期間が大きすぎて、利息が計算できる範囲を超えます。");
     return out;
