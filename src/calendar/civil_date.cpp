@@ -1,8 +1,9 @@
 #include "calendar/civil_date.h"
-#include "text/cat.h"
 
 #include <charconv>
 #include <chrono>
+
+#include "text/cat.h"
 
 namespace ranvelo {
 
@@ -35,14 +36,13 @@ std::string ZeroPadded(int value, int width) {
 }
 
 std::string IsoDate(CivilDate date) {
-  return ZeroPadded(date.year, 4) + "-" + ZeroPadded(date.month, 2) + "-" +
-         ZeroPadded(date.day, 2);
+  return ZeroPadded(date.year, 4) + "-" + ZeroPadded(date.month, 2) + "-" + ZeroPadded(date.day, 2);
 }
 
 std::string JapaneseDate(CivilDate date) {
   // A year of fewer than four digits reads as an era's year ("30年" as 平成30年): said as 西暦.
-  return (date.year < 1000 ? "西暦" : "") + Decimal(date.year) + "年" +
-         Decimal(date.month) + "月" + Decimal(date.day) + "日";
+  return (date.year < 1000 ? "西暦" : "") + Decimal(date.year) + "年" + Decimal(date.month) + "月" +
+         Decimal(date.day) + "日";
 }
 
 CivilDate DayBefore(CivilDate date) {

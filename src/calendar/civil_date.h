@@ -17,7 +17,7 @@ struct CivilDate {
 
 // "YYYY-MM-DD", a real day of the Gregorian calendar; nothing otherwise.
 std::optional<CivilDate> ParseIsoDate(std::string_view text);
-std::string IsoDate(CivilDate date);       // 2025-10-01
+std::string IsoDate(CivilDate date);  // 2025-10-01
 // A whole number of at least `width` digits, zeros before it: ZeroPadded(7, 2) is "07".
 std::string ZeroPadded(int value, int width);
 std::string JapaneseDate(CivilDate date);  // 2025年10月1日

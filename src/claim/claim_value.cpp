@@ -31,8 +31,8 @@ std::string LandSource() {
              "から。civilpro.sx3.jp/kurita、saitorio.ns2law.jp/4428）");
 }
 
-Money Times(Money x, Rate r) {
-  return RoundToRaw(x * r);
+YenFraction Times(const YenFraction& x, Rate r) {
+  return x * r;
 }
 
 }  // namespace
@@ -140,11 +140,11 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
   bool said_land = false;
   // A thing's value as the claim counts it: land halved, a part, a share.
   const auto thing_value = [&](const Claim& c, std::string& steps) {
-    Money v = c.amount;
+    YenFraction v(c.amount);
     steps += Cat("評価額 ", YenText(c.amount));
     if (c.thing == ThingKind::kLand && land_halved) {
       v = Times(v, kLandShare);
-      steps += Cat(" × ", ShareText(kLandShare), "（土地）= ", YenText(v));
+      steps += Cat(" × ", ShareText(kLandShare), "（土地）= ", FractionText(v));
       if (!said_land) out.notes.push_back(LandSource());
       said_land = true;
     }
@@ -152,27 +152,27 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
          {std::pair{c.area, "床面積の割合"}, std::pair{c.share, "持分"}}) {
       if (!part) continue;
       v = Times(v, Rate{part->num, part->den});
-      steps += Cat(" × ", what, " ", Decimal(part->num), "/", Decimal(part->den),
-                   " = ", YenText(v));
+      steps += Cat(" × ", what, " ", Decimal(part->num), "/", Decimal(part->den), " = ",
+                   FractionText(v));
     }
     return v;
   };
   for (const ClaimGroup& group : claims) {
     std::optional<std::size_t> largest;  // the claim of the group that counts so far
     for (const Claim& c : group) {
-      ValuedClaim v{c.text, Money(), true, {}};
+      ValuedClaim v{c.text, Money(), YenFraction(), true, {}};
       std::string steps;
       switch (c.kind) {
         case ClaimKind::kMoney:
-          v.value = c.amount;
+          v.exact = YenFraction(c.amount);
           v.working = Cat("金銭の請求：元本 ", YenText(c.amount), "（民事訴訟法8条1項）");
           break;
         case ClaimKind::kExecutionObjection:
-          v.value = c.amount;
+          v.exact = YenFraction(c.amount);
           v.working = Cat("請求異議：債務名義の請求の額 ", YenText(c.amount), "（", kTsuuchi, "）");
           break;
         case ClaimKind::kIncidental:
-          v.value = c.amount;
+          v.exact = YenFraction(c.amount);
           v.counted = !beside_a_claim;
           v.working = beside_a_claim
                           ? Cat("附帯の請求（利息・損害金・違約金・費用） ", YenText(c.amount),
@@ -182,16 +182,16 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
                                 "（民事訴訟法8条1項。9条2項は主たる請求と併せるときのもの）");
           break;
         case ClaimKind::kOwnership: {
-          v.value = thing_value(c, steps);
+          v.exact = thing_value(c, steps);
           v.working = Cat("所有権の確認・移転登記：目的物の価額。", steps, "（", kTsuuchi, "）");
           break;
         }
         case ClaimKind::kEviction:
         case ClaimKind::kRemoval: {
-          const Money thing = thing_value(c, steps);
+          const YenFraction thing = thing_value(c, steps);
           const bool possession = c.basis == EvictionBasis::kPossession;
           const Rate share = possession ? kByPossession : kByRight;
-          v.value = Times(thing, share);
+          v.exact = Times(thing, share);
           const std::string_view by =
               c.kind == ClaimKind::kRemoval ? "建物収去土地明渡し（土地の価額による）"
               : possession                  ? "占有権に基づく明渡し"
@@ -199,27 +199,27 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
               : c.basis == EvictionBasis::kContractEnd ? "契約終了に基づく明渡し"
                                                        : "所有権に基づく明渡し";
           v.working = Cat(by, "：目的物の価額の", ShareText(share), "。", steps, " × ",
-                          ShareText(share), " = ", YenText(v.value), "（", kTsuuchi, "）");
+                          ShareText(share), " = ", FractionText(v.exact), "（", kTsuuchi, "）");
           break;
         }
         case ClaimKind::kLeaseRight:
         case ClaimKind::kPossessionRight:
         case ClaimKind::kServitude:
         case ClaimKind::kPartition: {
-          const Money thing = thing_value(c, steps);
+          const YenFraction thing = thing_value(c, steps);
           const Rate share = c.kind == ClaimKind::kLeaseRight ? kByRight : kByPossession;
-          v.value = Times(thing, share);
+          v.exact = Times(thing, share);
           const std::string_view what = c.kind == ClaimKind::kLeaseRight ? "地上権・賃借権の確認"
                                         : c.kind == ClaimKind::kPossessionRight ? "占有権の確認"
                                         : c.kind == ClaimKind::kServitude
                                             ? "地役権（承役地の価額による）"
                                             : "共有物分割（原告の持分による）";
           v.working = Cat(what, "：価額の", ShareText(share), "。", steps, " × ", ShareText(share),
-                          " = ", YenText(v.value), "（", kTsuuchi, "）");
+                          " = ", FractionText(v.exact), "（", kTsuuchi, "）");
           break;
         }
         case ClaimKind::kBoundary: {
-          v.value = thing_value(c, steps);
+          v.exact = thing_value(c, steps);
           v.working = Cat("境界確定：係争地の価額。", steps, "（", kTsuuchi, "）");
           break;
         }
@@ -227,65 +227,67 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
           // 「所有権に基づく妨害排除請求としての物の引渡し請求に準じて、訴額は目的物の価額の2分の1
           // とするという見解が有力だが、…40パーセントの庁が目的物の価額の全額としている」
           // (訴額算定に関する書記官実務の研究, 1992, as quoted at paralegal-web.jp).
-          const Money thing = thing_value(c, steps);
-          v.value = Times(thing, kByRight);
+          const YenFraction thing = thing_value(c, steps);
+          v.exact = Times(thing, kByRight);
           v.working =
               Cat("真正な登記名義の回復を原因とする所有権移転登記：価額の", ShareText(kByRight),
-                  "。", steps, " × ", ShareText(kByRight), " = ", YenText(v.value),
+                  "。", steps, " × ", ShareText(kByRight), " = ", FractionText(v.exact),
                   "（「訴額算定に関する書記官実務の研究」（1992年）の有力説。"
                   "paralegal-web.jp の引用による。一つの資料のみ）");
-          out.notes.push_back(Cat("別の読み方（", c.text, "）：目的物の価額の全額 ", YenText(thing),
+          out.notes.push_back(Cat("別の読み方（", c.text, "）：目的物の価額の全額 ",
+                                  FractionText(thing),
                                   "（同じ研究のアンケートで40パーセントの庁）。この計算は有力説の"
                                   "2分の1によります"));
           break;
         }
         case ClaimKind::kSecurity:
         case ClaimKind::kCancelMortgage: {
-          const Money thing = thing_value(c, steps);
-          v.value = std::min(c.other, thing);
+          const YenFraction thing = thing_value(c, steps);
+          v.exact = std::min(YenFraction(c.other), thing);
           v.working = Cat(c.kind == ClaimKind::kSecurity ? "担保権の確認" : "抵当権設定登記の抹消",
                           "：被担保債権額 ", YenText(c.other), "、ただし目的物の価額まで。", steps,
-                          " → ", YenText(v.value), "（", kTsuuchi, "）");
+                          " → ", FractionText(v.exact), "（", kTsuuchi, "）");
           if (c.kind == ClaimKind::kCancelMortgage) {
-            const Money other = std::min(c.other, Times(thing, kByRight));
+            const YenFraction other = std::min(YenFraction(c.other), Times(thing, kByRight));
             out.notes.push_back(Cat("別の読み方（", c.text, "）：目的物の価額の",
                                     ShareText(kByRight),
                                     "を上限とする（kikuringworld.hatenablog.jp 2019/07/04、"
                                     "souzoku-fioluna.jp）と ",
-                                    YenText(other), "。この計算は通知の表の読み方によります"));
+                                    FractionText(other), "。この計算は通知の表の読み方によります"));
           }
           break;
         }
         case ClaimKind::kRentChange:
-          v.value = c.amount * (c.months + kMonthsAhead);
+          v.exact = YenFraction(c.amount * (c.months + kMonthsAhead));
           v.working = Cat("賃料増減額：月額の差額 ", YenText(c.amount), " ×（請求から提訴までの ",
                           Decimal(c.months), "か月 + ", Decimal(kMonthsAhead),
-                          "か月）= ", YenText(v.value),
+                          "か月）= ", FractionText(v.exact),
                           "（k-surugadai.sakura.ne.jp の案内による。一つの資料のみ）");
           break;
         case ClaimKind::kRecurring:
-          v.value = c.other + c.amount * kMonthsAhead;
+          v.exact = YenFraction(c.other + c.amount * kMonthsAhead);
           v.working = Cat("定期金の請求：提訴時の既発生分 ", YenText(c.other), " + 月額 ",
                           YenText(c.amount), " × ", Decimal(kMonthsAhead),
-                          "か月 = ", YenText(v.value), "（", kTsuuchi, "）");
+                          "か月 = ", FractionText(v.exact), "（", kTsuuchi, "）");
           break;
         case ClaimKind::kFraudulentTransfer:
-          v.value = std::min(c.other, c.amount);
+          v.exact = YenFraction(std::min(c.other, c.amount));
           v.working = Cat("詐害行為取消：債権者の債権額 ", YenText(c.other),
                           "、ただし取り消す行為の目的の価額 ", YenText(c.amount), " まで → ",
-                          YenText(v.value), "（通知の転載による。一つの資料のみ）");
+                          FractionText(v.exact), "（通知の転載による。一つの資料のみ）");
           break;
         case ClaimKind::kNonProperty:
         case ClaimKind::kCompany: {
           const UnvaluableValue deemed = UnvaluableClaimOn(as_of);
-          v.value = deemed.value;
+          v.exact = YenFraction(deemed.value);
           v.working = Cat(c.kind == ClaimKind::kCompany ? "株主代表訴訟・会社の決議の訴え"
                                                         : "財産権上の請求でない請求（算定不能）",
                           "：", YenText(deemed.value), "とみなす（", deemed.basis, "）");
           break;
         }
       }
-      if (v.counted && (!largest || v.value > out.claims[*largest].value)) {
+      v.value = v.exact.RoundedToRaw();
+      if (v.counted && (!largest || v.exact > out.claims[*largest].exact)) {
         if (largest) out.claims[*largest].counted = false;
         largest = out.claims.size();
       } else if (v.counted) {
@@ -300,9 +302,11 @@ CaseValue ValueWithinRange(const ClaimCase& claims, CivilDate as_of) {
               "生じる金銭の請求は4条3項）"));
     }
   }
+  YenFraction total;
   for (const ValuedClaim& c : out.claims) {
-    if (c.counted) out.value = out.value + c.value;
+    if (c.counted) total = total + c.exact;
   }
+  out.value = total.HalfUpToYen();
   std::sort(out.notes.begin(), out.notes.end());
   out.notes.erase(std::unique(out.notes.begin(), out.notes.end()), out.notes.end());
   return out;
@@ -330,8 +334,8 @@ std::string CaseWorking(const CaseValue& value) {
   std::string formula;
   for (std::size_t i = 0; i < value.claims.size(); ++i) {
     const ValuedClaim& c = value.claims[i];
-    text += Cat(Decimal(i + 1), ". ", c.text, "：", c.working,
-                c.counted ? "" : "（数えない）", "\n");
+    text +=
+        Cat(Decimal(i + 1), ". ", c.text, "：", c.working, c.counted ? "" : "（数えない）", "\n");
     if (c.counted) formula += Cat(formula.empty() ? "" : " + ", Grouped(c.value));
   }
   for (const std::string& note : value.notes) text += Cat("※", note, "\n");

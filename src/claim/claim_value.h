@@ -8,6 +8,7 @@
 
 #include "calendar/civil_date.h"
 #include "form/part.h"
+#include "money/fraction.h"
 #include "money/money.h"
 
 namespace ranvelo {
@@ -96,13 +97,16 @@ inline constexpr int kMaxClaimMonths = 1'200;
 // One claim's value, how it was reached and on what it rests.
 struct ValuedClaim {
   std::string text;
-  Money value;
+  Money value;          // to four decimals, for showing
+  YenFraction exact{};  // the claim's value exactly (a third of a half, say)
   bool counted = true;  // false: beside a principal (not added), or smaller in its group
   std::string working;  // the rule, its arithmetic and its source
 };
 
 struct CaseValue {
-  Money value;                         // the claim's value of the suit
+  // The claim's value of the suit: the claims' exact values added, then to the yen, an exact half
+  // up (the one published rule rounds after the last halving: kValueRounding).
+  Money value;
   std::vector<ValuedClaim> claims;     // each claim, in the order written
   std::vector<std::string> notes;      // other readings, one-source rules, what is unknown
   std::optional<std::string> refused;  // a rule the program has no confirmed figure for then
@@ -110,6 +114,10 @@ struct CaseValue {
   bool real_property = false;          // a claim is about land or a building
 };
 
+// How the case's value is rounded, as its working says it.
+inline constexpr std::string_view kValueRounding =
+    "各請求の価額を端数のまま合算し、最後に円未満を四捨五入する（半分・3分の1にした後の端数の"
+    "扱いは法令になく、四捨五入とする Q&A による。一つの資料のみ）";
 // The case's value by the rules in force on `as_of`.
 CaseValue ValueOfCase(const ClaimCase& claims, CivilDate as_of);
 // The working as lines: each claim, how they were added, the notes.

@@ -179,6 +179,7 @@ CalculatorWorkings ClaimsExplained(const CalculatorInput& input, CivilDate as_of
   const std::size_t room = CalculatorWorkings::kMaxLinesEach - 3;
   std::string rest;
   std::string formula;
+  bool fractions = false;  // a claim's value is not whole yen
   for (std::size_t i = 0; i < value.claims.size(); ++i) {
     const ValuedClaim& c = value.claims[i];
     const std::string said =
@@ -188,14 +189,22 @@ CalculatorWorkings ClaimsExplained(const CalculatorInput& input, CivilDate as_of
     } else {
       rest += Cat(rest.empty() ? "" : "／", said);
     }
-    if (c.counted) formula += Cat(formula.empty() ? "" : " + ", Grouped(c.value));
+    if (c.counted) formula += Cat(formula.empty() ? "" : " + ", c.exact.ExactText());
+    fractions = fractions || !(c.exact == YenFraction(c.exact.RoundedToRaw())) ||
+                !(c.exact == YenFraction(c.exact.HalfUpToYen()));
   }
   if (!rest.empty()) lines.push_back(out.Line(rest));
   std::string notes;
+  // Where a fraction of a yen arose: how the value is rounded, and how fractions are shown.
+  if (fractions) {
+    notes += Cat("※訴額は", kValueRounding,
+                 "／※「…」のついた額は、表示のため1万分の1円未満を四捨五入したもの");
+  }
   for (const std::string& note : value.notes) notes += Cat(notes.empty() ? "※" : "／※", note);
   if (!notes.empty()) lines.push_back(out.Line(notes));
   lines.push_back(out.Line(CourtOfValue(value.value, as_of, AboutRealProperty(claims.claims))));
-  out.Add(std::span<const Id>(lines), WorkingRounding::kNone, value.value,
+  out.Add(std::span<const Id>(lines),
+          fractions ? WorkingRounding::kHalfUpToYen : WorkingRounding::kNone, value.value,
           formula.empty() ? std::string("0") : formula);
   out.Include(StampWorkings(value.value, as_of, claims.filing));
   return out;
@@ -308,8 +317,8 @@ std::vector<std::string> InterestAttachment(const CalculatorInput& input, CivilD
   }
   return lines;
 }
-constexpr CalculatorForm kInterestForm{&InterestForm, &InterestRead, &InterestWords,
-                                       &InterestTable, &InterestAttachment};
+constexpr CalculatorForm kInterestForm{&InterestForm, &InterestRead, &InterestWords, &InterestTable,
+                                       &InterestAttachment};
 
 // Column captions are the windows' own: a label, or a group's caption with its column's.
 constexpr std::string_view kStampCaptions[] = {"訴　状",   "控　訴",   "上　告",
@@ -684,8 +693,8 @@ std::string InputText(const CalculatorInput& input) {
         text += Cat(text.empty() ? "" : " ＋ ", one);
       }
       if (c.filing.filing == Filing::kUnstated) return text;
-      return Cat(text, "（", TitleOf(c.filing.filing), "、被告・相手方 ",
-                 Decimal(c.filing.parties), "人）");
+      return Cat(text, "（", TitleOf(c.filing.filing), "、被告・相手方 ", Decimal(c.filing.parties),
+                 "人）");
     }
     std::string operator()(const FilingsInput& f) const {
       std::string text;

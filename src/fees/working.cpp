@@ -17,6 +17,8 @@ std::string_view RoundingWords(WorkingRounding rounding) {
       return "（1円未満は最も近い円へ、ちょうど0.5円は偶数の円へ丸め）";
     case WorkingRounding::kDownToYen:
       return "（1円未満切捨て）";
+    case WorkingRounding::kHalfUpToYen:
+      return "（1円未満四捨五入）";
   }
   return "";
 }

@@ -26,10 +26,11 @@ namespace ranvelo {
 
 // How a formula's result becomes the value.
 enum class WorkingRounding {
-  kNone,       // the formula's value is the value
-  kToRaw,      // rounded to 0.0001 yen, halves to even
-  kToYen,      // rounded to the yen, halves to even
-  kDownToYen,  // cut to the whole yen below (amounts of 0 or more)
+  kNone,         // the formula's value is the value
+  kToRaw,        // rounded to 0.0001 yen, halves to even
+  kToYen,        // rounded to the yen, halves to even
+  kDownToYen,    // cut to the whole yen below (amounts of 0 or more)
+  kHalfUpToYen,  // to the nearest yen, an exact half up (四捨五入; amounts of 0 or more)
 };
 
 // An amount in a working's text as yen: "1,234,567円". A Money part alone is written grouped.

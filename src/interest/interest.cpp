@@ -148,8 +148,7 @@ std::vector<std::string> InterestWorkingLines(const InterestCase& c, const Inter
     const std::string formula =
         part.piece.years > 0
             ? Cat(t.principal, " × ", t.rate, " × ", Decimal(part.piece.years))
-            : Cat(t.principal, " × ", t.rate, " × ", Decimal(part.piece.days), "/",
-                  t.divisor);
+            : Cat(t.principal, " × ", t.rate, " × ", Decimal(part.piece.days), "/", t.divisor);
     lines.push_back(Cat(t.days, "（", t.length, "）", formula, " = ", t.amount));
   }
   said_payments_until(std::nullopt);

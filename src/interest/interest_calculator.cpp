@@ -32,9 +32,8 @@ std::string PartsFormula(const InterestResult& r) {
   for (const InterestPart& part : r.parts) {
     out += Cat(
         out.empty() ? "" : " + ", part.principal.ExactText(), " × ", PercentText(part.rate), " × ",
-        part.piece.years > 0
-            ? Decimal(part.piece.years)
-            : Cat(Decimal(part.piece.days), " ÷ ", Decimal(part.piece.divisor)));
+        part.piece.years > 0 ? Decimal(part.piece.years)
+                             : Cat(Decimal(part.piece.days), " ÷ ", Decimal(part.piece.divisor)));
   }
   return out.empty() ? std::string("0") : out;
 }
@@ -53,9 +52,9 @@ CalculatorWorkings InterestWorkings(const InterestCase& c, const InterestResult&
   std::string periods;
   for (std::size_t i = 0; i < c.periods.size(); ++i) {
     const InterestPeriod& p = c.periods[i];
-    periods += Cat(periods.empty() ? "" : "／", "期間", Decimal(i + 1), " ",
-                   JapaneseDate(p.from), "〜", JapaneseDate(p.to), " ",
-                   p.rate_said.empty() ? AnnualRateText(p.rate) : p.rate_said);
+    periods +=
+        Cat(periods.empty() ? "" : "／", "期間", Decimal(i + 1), " ", JapaneseDate(p.from), "〜",
+            JapaneseDate(p.to), " ", p.rate_said.empty() ? AnnualRateText(p.rate) : p.rate_said);
   }
   const std::vector<std::string> lines = InterestWorkingLines(c, r);
   // The method first; the parts and payments on one line; then the sums, the cut and notes.

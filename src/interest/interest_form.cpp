@@ -123,8 +123,7 @@ InterestReading ReadInterestForm(const FilledForm& form) {
   const auto& period_rows = form.Rows(periods.name);
   if (period_rows.empty()) refuse(periods.name, -1, {}, "期間を1つ以上入力してください。");
   if (period_rows.size() > std::size_t(periods.most)) {
-    refuse(periods.name, -1, {},
-           Cat("期間は", Decimal(periods.most), "までにしてください。"));
+    refuse(periods.name, -1, {}, Cat("期間は", Decimal(periods.most), "までにしてください。"));
   }
   std::optional<CivilDate> last_to;  // of the row before, where it was read
   for (std::size_t r = 0; r < period_rows.size() && r < std::size_t(periods.most); ++r) {
@@ -187,8 +186,7 @@ InterestReading ReadInterestForm(const FilledForm& form) {
   const FormRows& payments = kRows[1];
   const auto& payment_rows = form.Rows(payments.name);
   if (payment_rows.size() > std::size_t(payments.most)) {
-    refuse(payments.name, -1, {},
-           Cat("支払は", Decimal(payments.most), "件までにしてください。"));
+    refuse(payments.name, -1, {}, Cat("支払は", Decimal(payments.most), "件までにしてください。"));
   }
   for (std::size_t r = 0; r < payment_rows.size() && r < std::size_t(payments.most); ++r) {
     const int row = static_cast<int>(r);
@@ -266,12 +264,11 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
           return refuse(kPeriodForm);
         }
         if (i + 4 > w.size() || w[i] != "to" || w[i + 2] != "at") {
-          refusal = Cat("part ", Decimal(part), ", period ", Decimal(n), " \"",
-                        Joined(w), "\": expected ", kPeriodForm);
+          refusal = Cat("part ", Decimal(part), ", period ", Decimal(n), " \"", Joined(w),
+                        "\": expected ", kPeriodForm);
           return std::nullopt;
         }
-        periods.push_back(
-            {from_text, std::string(w[i + 1]), Joined(w.begin() + i + 3, w.end())});
+        periods.push_back({from_text, std::string(w[i + 1]), Joined(w.begin() + i + 3, w.end())});
       }
       continue;
     }
@@ -281,8 +278,7 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
       if (on == words.begin() + 1 || on == words.end() || on + 1 == words.end()) {
         return refuse("paid AMOUNT on YYYY-MM-DD");
       }
-      payments.push_back(
-          {Joined(on + 1, words.end()), Joined(words.begin() + 1, on)});
+      payments.push_back({Joined(on + 1, words.end()), Joined(words.begin() + 1, on)});
     } else if (words[0] == "costs" && words.size() > 1) {
       form.Set("costs", Joined(words.begin() + 1, words.end()));
     } else if (words[0] == "method" && words.size() == 2) {

@@ -100,6 +100,10 @@ Money YenFraction::FloorToYen() const {
   return Money::Yen(static_cast<int64_t>(yen));
 }
 
+Money YenFraction::HalfUpToYen() const {
+  return (*this + Of(1, 2)).FloorToYen();
+}
+
 Money YenFraction::RoundedToRaw() const {
   const __int128 scaled = Mul(m_num, Money::kRawPerYen);
   __int128 raw = FloorDiv(scaled, m_den);

@@ -29,6 +29,8 @@ public:
   bool IsRaw() const;
   // Cut to the whole yen below (toward minus infinity: -0.5 yen is -1 yen).
   Money FloorToYen() const;
+  // To the nearest yen, an exact half up (四捨五入): 2.5 yen is 3 yen, -2.5 yen is -2 yen.
+  Money HalfUpToYen() const;
   // To the nearest ten-thousandth of a yen, an exact half to the even one: for showing.
   Money RoundedToRaw() const;
   // As a formula writes it exactly: "1,234.5", or "(2470000 ÷ 73)" where it is no raw count.

@@ -143,6 +143,11 @@ int64_t RawOf(const CalculatorWorkings& w, std::size_t i) {
       return static_cast<int64_t>(RoundHalfEven(exact, Money::kRawPerYen));
     case WorkingRounding::kToYen:
       return static_cast<int64_t>(RoundHalfEven(exact, 1) * Money::kRawPerYen);
+    case WorkingRounding::kHalfUpToYen: {
+      EXPECT_GE(static_cast<int64_t>(exact.num), 0) << w.formula(i);
+      return static_cast<int64_t>((exact.num * 2 + exact.den) / (exact.den * 2) *
+                                  Money::kRawPerYen);
+    }
     case WorkingRounding::kDownToYen: {
       EXPECT_GE(static_cast<int64_t>(exact.num), 0) << w.formula(i);
       return static_cast<int64_t>(exact.num / exact.den * Money::kRawPerYen);
