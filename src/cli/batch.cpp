@@ -343,37 +343,40 @@ bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writ
   return true;
 }
 
-// A case's claims: their value, and the stamps on it as the stamp calculator gives them.
+// A case's claims: their value, and the stamps on it as the stamp calculator gives them; one
+// calculation of the claim's value, as the dialog and the page make it.
 bool ComputeClaims(const FilingOptions& filing, bool explain, CivilDate as_of, Writer& writer,
                    std::string_view text, Origin origin, bool truncated, std::FILE* err) {
-  const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
-  const std::size_t columns = 2 + stamp.output_captions.size() + (explain ? 1 : 0);
+  const Calculator& claims = CalculatorOf(CalculatorId::kClaimValue);
+  const std::size_t columns = 1 + claims.output_captions.size() + (explain ? 1 : 0);
   if (!truncated && TrimBlank(text).empty()) {
     writer.Blank();
     return true;
   }
   const ParsedCase parsed = truncated ? ParsedCase{{}, "x"} : ParseClaimCase(text);
-  std::optional<CaseValue> value;
-  if (parsed.error.empty()) value = ValueOfCase(parsed.claims, as_of);
-  if (!parsed.error.empty() || value->refused) {
-    Refuse(err, origin, text, parsed.error.empty() ? *value->refused : parsed.error, truncated);
+  std::optional<Calculation> calculation;
+  if (parsed.error.empty()) {
+    calculation.emplace(CalculationRequest(claims.id, ClaimInput{parsed.claims, filing}, as_of));
+  }
+  // A value the rules give no figure for: its working says why in place of the amount.
+  if (!calculation || !calculation->value(0).confirmed) {
+    const std::string why =
+        calculation ? std::string(calculation->workings().formula(0)) : parsed.error;
+    Refuse(err, origin, text, why, truncated);
     std::vector<std::string> cells(columns, std::string());
     cells[0] = truncated ? std::string(text) + "..." : std::string(TrimBlank(text));
     writer.Cells(cells);
     return false;
   }
-  const Calculation stamps({stamp.id, StampInput{value->value, filing}, as_of, explain});
-  std::vector<std::string> cells = {std::string(TrimBlank(text)), PlainDecimal(value->value)};
-  for (std::size_t i = 0; i < stamps.count(); ++i) {
-    const CalculatedValue v = stamps.value(i);
+  std::vector<std::string> cells = {std::string(TrimBlank(text))};
+  for (std::size_t i = 0; i < calculation->count(); ++i) {
+    const CalculatedValue v = calculation->value(i);
     cells.push_back(v.confirmed ? PlainDecimal(v.exact) : std::string(kUnconfirmedCell));
   }
   if (explain) {
-    std::string working = CaseWorking(*value);
-    std::replace(working.begin(), working.end(), '\n', ' ');
     std::string row;
-    stamps.workings().AppendRow(stamp.output_captions, row);
-    cells.push_back(Cat(working, "／", row));
+    calculation->workings().AppendRow(claims.output_captions, row);
+    cells.push_back(std::move(row));
   }
   writer.Cells(cells);
   return true;
@@ -748,9 +751,9 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
     };
   } else if (claims) {
     if (header) {
-      const Calculator& stamp = CalculatorOf(CalculatorId::kStamp);
-      std::vector<std::string> cells = {"請求", "訴額"};
-      cells.insert(cells.end(), stamp.output_captions.begin(), stamp.output_captions.end());
+      const Calculator& value = CalculatorOf(CalculatorId::kClaimValue);
+      std::vector<std::string> cells = {"請求"};
+      cells.insert(cells.end(), value.output_captions.begin(), value.output_captions.end());
       if (options.explain) cells.emplace_back("計算");
       writer.Cells(cells);
     }
