@@ -44,7 +44,9 @@ CalculatedValue Calculation::value(std::size_t i) const {
                     confirmed,
                     std::nullopt,
                     std::nullopt};
-  if (!confirmed) return v;
+  // Tax only where it is charged or withheld: a value beyond any fee (a suit's claims added up)
+  // has none to compute.
+  if (!confirmed || (!c.taxed && !c.withheld)) return v;
   const TaxedAmount taxed = WithConsumptionTax(exact, m_request.as_of);
   if (c.taxed) v.taxed = taxed;
   if (c.withheld && exact > Money()) v.withholding = WithholdingTax(taxed.shown, m_request.as_of);

@@ -611,6 +611,15 @@ TEST_F(CalcTest, OptionsAKindDoesNotTakeAndSumsBeyondAnyAmountAreRefused) {
   EXPECT_EQ(run.out, eight +
                          "\t\t\t\t\t\t\t\n"
                          "money 1,000,000\t1000000\t10000\t15000\t20000\t5000\t4000\t5000\n");
+  // Seven of them add up within range: a value of fifteen digits with the stamps on it, which
+  // the program computes without the consumption tax a court fee never bears (computing it
+  // anyway overflowed and ended the program).
+  std::string seven = "rent-change 0 1200";
+  for (int i = 0; i < 7; ++i) seven += "; rent-change 99999999999 1200";
+  const CalcRun sevenRun = Calc("--no-header --as-of 2026-12-16 claim-value '" + seven + "'");
+  EXPECT_EQ(sevenRun.status, 0) << sevenRun.err;
+  EXPECT_EQ(sevenRun.out.substr(seven.size()).rfind("\t848399999991516\t848406020000\t", 0), 0u)
+      << sevenRun.out;
   // One such claim alone is an amount: 99,999,999,999 × (1,200 + 12) months.
   const CalcRun one = Calc("--no-header claim-value 'rent-change 99999999999 1200'");
   EXPECT_EQ(one.status, 0) << one.err;
