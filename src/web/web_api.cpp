@@ -171,6 +171,17 @@ std::string FiledText(const FilingOptions& filed, CivilDate as_of) {
                  : std::string());
 }
 
+// The statement of one calculation as the page prints it: made today in Japan, its time now,
+// with the addressee and subject the user gave.
+std::string StatementOfOne(const Calculation& calculation, const char* addressee,
+                           const char* subject, bool withholding) {
+  Statement statement;
+  statement.Add({TimeOfDayInJapan(), calculation});
+  const StatementOptions options{TodayInJapan(), subject ? subject : "", addressee ? addressee : "",
+                                 withholding};
+  return statement.Text(options);
+}
+
 const char* Calculate(const char* kind, const char* amount_text, const char* as_of,
                       const char* filing, const char* parties) {
   Request request = Read(kind, as_of);
@@ -257,12 +268,11 @@ const char* StatementOf(const char* kind, const char* amount_text, const char* a
   if (request.failure) return Failure(*request.failure);
   const AskedAmount asked = ReadAmount(*request.calculator, amount_text);
   if (asked.error) return Failure({"amount", std::string(DescribeInJapanese(*asked.error))});
-  Statement statement;
-  statement.Add({TimeOfDayInJapan(), Calculation(CalculationOf(request, asked))});
-  const StatementOptions options{TodayInJapan(), subject ? subject : "", addressee ? addressee : "",
-                                 withholding};
   JsonWriter json;
-  json.BeginObject().Key("ok").Bool(true).Member("text", statement.Text(options)).EndObject();
+  json.BeginObject().Key("ok").Bool(true);
+  json.Member("text", StatementOfOne(Calculation(CalculationOf(request, asked)), addressee, subject,
+                                     withholding));
+  json.EndObject();
   return Give(json.text());
 }
 
@@ -289,8 +299,8 @@ const char* Will(const char* shares_text, WillOptions options, const char* hours
     const std::string_view text = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (line >= std::size_t(kMaxWillShares)) {
-      return Failure({"shares", Cat("相続人・受遺者は", Decimal(kMaxWillShares),
-                                    "人まで入力できます。")});
+      return Failure(
+          {"shares", Cat("相続人・受遺者は", Decimal(kMaxWillShares), "人まで入力できます。")});
     }
     if (TrimBlank(text).empty()) continue;
     const ParsedAmount parsed = ParseAmount(text);
@@ -428,9 +438,9 @@ ReadCase ReadClaimRows(std::string_view rows) {
       texts[kInOrder[i]] = std::string(f[i + 2]);
     ReadClaim read = ReadClaimForm(texts);
     if (read.refusal) {
-      out.failure = RequestFailure{
-          Cat("claim-", Decimal(number), "-", ClaimFieldName(read.refusal->field)),
-          std::move(read.refusal->message)};
+      out.failure =
+          RequestFailure{Cat("claim-", Decimal(number), "-", ClaimFieldName(read.refusal->field)),
+                         std::move(read.refusal->message)};
       return out;
     }
     Claim claim = std::move(*read.claim);
@@ -504,8 +514,7 @@ ReadFilings ReadFilingRows(std::string_view rows) {
     rows = end == std::string_view::npos ? std::string_view() : rows.substr(end + 1);
     ++number;
     if (number > std::size_t(kMaxFilingCount)) {
-      out.failure = {"filings",
-                     Cat("申立ては", Decimal(kMaxFilingCount), "件まで入力できます。")};
+      out.failure = {"filings", Cat("申立ては", Decimal(kMaxFilingCount), "件まで入力できます。")};
       return out;
     }
     const std::vector<std::string_view> f = TabFields(line, 4);
@@ -573,11 +582,7 @@ const char* FilingsTotal(const char* rows, const char* as_of, const char* addres
   json.Member("leftOut", LeftOutOfTotal(read.input, request.as_of));
   json.EndObject();
   json.Member("working", calculation.workings().Text(0));
-  Statement statement;
-  statement.Add({TimeOfDayInJapan(), calculation});
-  const StatementOptions options{TodayInJapan(), subject ? subject : "", addressee ? addressee : "",
-                                 false};
-  json.Member("statement", statement.Text(options)).EndObject();
+  json.Member("statement", StatementOfOne(calculation, addressee, subject, false)).EndObject();
   return Give(json.text());
 }
 
@@ -667,11 +672,7 @@ const char* FormCalculate(const Calculator& c, std::string_view filled, const ch
   json.EndArray().EndObject();
   json.Member("working", calculation.workings().Text(calculation.count() - 1));
   json.Member("words", PlainInputText(calculation.request().input));
-  Statement statement;
-  statement.Add({TimeOfDayInJapan(), calculation});
-  const StatementOptions options{TodayInJapan(), subject ? subject : "", addressee ? addressee : "",
-                                 false};
-  json.Member("statement", statement.Text(options)).EndObject();
+  json.Member("statement", StatementOfOne(calculation, addressee, subject, false)).EndObject();
   return Give(json.text());
 }
 
@@ -859,9 +860,8 @@ const char* ranvelo_form_calculate(const char* name, const char* filled, const c
                                    const char* addressee, const char* subject) {
   const ranvelo::Calculator* c = ranvelo::FindFormCalculator(name ? name : "");
   if (c == nullptr) return ranvelo::Failure({"kind", "計算の種類が分かりません。"});
-  return ranvelo::Guarded([&] {
-    return ranvelo::FormCalculate(*c, filled ? filled : "", as_of, addressee, subject);
-  });
+  return ranvelo::Guarded(
+      [&] { return ranvelo::FormCalculate(*c, filled ? filled : "", as_of, addressee, subject); });
 }
 
 // A link's words (ranvelo-calc's) read into the form of `name`, as the batch reads them:
