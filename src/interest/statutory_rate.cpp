@@ -1,5 +1,6 @@
 #include "interest/statutory_rate.h"
 
+#include <algorithm>
 #include <array>
 
 #include "money/grouped_text.h"
@@ -75,8 +76,12 @@ std::optional<StatutoryRate> StatutoryRateOn(CivilDate day, StatutoryKind kind) 
     // The commercial rate ended with the reform: a commercial debt in default since then bears
     // the civil rate.
     std::optional<StatutoryRate> civil = StatutoryRateOn(day, StatutoryKind::kCivil);
+    const auto commercial = std::find_if(kPeriods.begin(), kPeriods.end(), [](const auto& p) {
+      return p.kind == StatutoryKind::kCommercial;
+    });
     if (civil) {
-      civil->said = Cat(civil->said, "。商事法定利率（年6%）は", JapaneseDate(*kPeriods[0].to),
+      civil->said = Cat(civil->said, "。商事法定利率（", AnnualRateText(commercial->rate), "）は",
+                        JapaneseDate(*commercial->to),
                         "までに遅滞となった債務に限られ、それより後は民法の法定利率によります");
     }
     return civil;
