@@ -136,6 +136,7 @@ void PrintUsage(std::FILE* to) {
       to);
   // The calculators with a form of their own, each as its form says.
   for (const Calculator* c : FormCalculators()) {
+    if (c->form->words == nullptr) continue;  // read from words of its own, above
     const FormDescription& form = c->form->description();
     std::fprintf(to,
                  "\n       ranvelo-calc [--no-header] [--csv] [--explain] %.*s [CASE ...]\n%.*s"

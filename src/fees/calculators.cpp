@@ -8,6 +8,7 @@
 #include "fees/attorney.h"
 #include "fees/court_sums.h"
 #include "fees/notarial_will.h"
+#include "fees/will_form.h"
 #include "fees/out_of_court.h"
 #include "fees/stamp.h"
 #include "interest/interest_calculator.h"
@@ -317,6 +318,28 @@ std::vector<std::string> InterestAttachment(const CalculatorInput& input, CivilD
   }
   return lines;
 }
+FormReading WillRead(const FilledForm& form) {
+  WillReading reading = ReadWillForm(form);
+  FormReading out{std::nullopt, std::move(reading.refusals)};
+  if (reading.will) out.input = WillInput{std::move(reading.will->shares), reading.will->options};
+  return out;
+}
+// The bill's parts, the total last; a part without a confirmed figure says so.
+ResultTable WillTable(const CalculatorInput& input, CivilDate as_of) {
+  const WillBill bill = NotarialWillFees(WillRequestOf(input), as_of);
+  const auto parts = PartsOf(bill);
+  const auto confirmed = ConfirmedPartsOf(bill);
+  ResultTable table{{"内訳", "手数料"}, {}};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    table.rows.push_back({std::string(kWillBillCaptions[i]),
+                          confirmed[i] ? YenText(parts[i]) : std::string(kUnconfirmedCell)});
+  }
+  return table;
+}
+// The batch reads a will from its own words (shares joined by +, the options as its flags), and
+// the statement lists a will as any calculation.
+constexpr CalculatorForm kWillForm{&WillForm, &WillRead, nullptr, &WillTable, nullptr};
+
 constexpr CalculatorForm kInterestForm{&InterestForm, &InterestRead, &InterestWords, &InterestTable,
                                        &InterestAttachment};
 
@@ -513,7 +536,8 @@ constexpr Calculator kCalculators[] = {
      .explain = &WillExplained,
      .taxed = false,
      .title = "遺言の手数料（相続人ごと）",
-     .withheld = false},
+     .withheld = false,
+     .form = &kWillForm},
     // A suit's claims from their facts: a dialog of its own, and the batch's own kind.
     {.id = CalculatorId::kClaimValue,
      .name = "claim-value",

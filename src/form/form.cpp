@@ -94,6 +94,18 @@ std::vector<std::vector<std::string>>& FilledForm::RowsOf(std::string_view name)
   return rows.emplace_back(std::string(name), std::vector<std::vector<std::string>>()).second;
 }
 
+bool FieldAsked(const FormDescription& form, const FilledForm& filled, const FormField& field) {
+  if (field.asked_when.empty()) return true;
+  for (const FormField& flag : form.fields) {
+    if (flag.name != field.asked_when) continue;
+    std::string ignored;
+    const std::optional<FormValue> value =
+        ReadField(flag, filled.Field(flag.name), flag.caption, ignored);
+    return value && value->on;
+  }
+  return true;
+}
+
 std::string RowFieldCaption(const FormRows& rows, int row, const FormField& field) {
   return Cat(rows.caption, Decimal(row + 1), "の", field.caption);
 }
@@ -191,6 +203,17 @@ std::optional<FormValue> ReadField(const FormField& field, std::string_view text
                                    std::string_view caption, std::string& refusal) {
   FormValue value;
   const std::string_view trimmed = TrimBlank(text);
+  if (field.kind == FieldKind::kFlag) {
+    const std::string word = Compact(trimmed);
+    value.empty = word.empty();
+    for (const std::string_view on : {"1", "on", "yes", "true", "はい"}) value.on |= word == on;
+    for (const std::string_view off : {"", "0", "off", "no", "false", "いいえ"}) {
+      if (word == off) return value;
+    }
+    if (value.on) return value;
+    refusal = Cat(caption, "は はい か いいえ で答えてください。");
+    return std::nullopt;
+  }
   if (trimmed.empty()) {
     if (!field.when_empty.empty()) return value;
     refusal = Cat(caption, "を入力してください。");
@@ -222,6 +245,8 @@ std::optional<FormValue> ReadField(const FormField& field, std::string_view text
       value.date = *date;
       return value;
     }
+    case FieldKind::kFlag:
+      break;
     case FieldKind::kRate:
     case FieldKind::kChoice: {
       const std::string compact = Compact(trimmed);

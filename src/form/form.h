@@ -24,6 +24,7 @@ enum class FieldKind {
   kDate,    // a day: 2024-04-01, 2024/4/1, 令和6年4月1日, R6.4.1
   kRate,    // a rate per year: 3%, 14.6%, 年1割4分6厘; or one of the choices (法定利率)
   kChoice,  // one of the choices
+  kFlag,    // on or off: a box ticked ("1", "on", "yes", "はい") or not (empty, "0", "off")
 };
 
 struct FieldChoice {
@@ -43,6 +44,10 @@ struct FormField {
   std::span<const FieldChoice> choices = {};
   int least = 0;
   int most = 0;
+  std::string_view unit = {};  // what follows the field: "円" for amounts, "時間", "枚"
+  // The flag of the same form this field is asked under: while it is off the field is not
+  // read (and drawn disabled).
+  std::string_view asked_when = {};
 };
 
 // Rows of the same fields, as many as the user adds, from `least` to `most`.
@@ -94,11 +99,16 @@ struct FormValue {
   CivilDate date;
   Rate rate{0, 1};
   std::optional<std::size_t> choice;  // for a rate, one of its choices instead of a figure
+  bool on = false;                    // a flag
 };
 // Reads one field's text; on refusal returns nothing and says why in `refusal`, naming
 // `caption` (which may carry the row: "期間2の起算日").
 std::optional<FormValue> ReadField(const FormField& field, std::string_view text,
                                    std::string_view caption, std::string& refusal);
+
+// Whether a field of the form is asked as it is filled: not while the flag it is asked under
+// is off.
+bool FieldAsked(const FormDescription& form, const FilledForm& filled, const FormField& field);
 
 // The caption of a field in a row as a refusal names it: "期間2の起算日".
 std::string RowFieldCaption(const FormRows& rows, int row, const FormField& field);

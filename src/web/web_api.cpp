@@ -588,10 +588,12 @@ const char* FilingsTotal(const char* rows, const char* as_of, const char* addres
 
 // A form's field as the page draws it.
 void FieldJson(JsonWriter& json, const FormField& f) {
-  static constexpr std::string_view kKinds[] = {"amount", "count", "date", "rate", "choice"};
+  static constexpr std::string_view kKinds[] = {"amount", "count", "date",
+                                                "rate",   "choice", "flag"};
   json.BeginObject().Member("name", f.name).Member("caption", f.caption);
   json.Member("kind", kKinds[static_cast<std::size_t>(f.kind)]);
-  json.Member("whenEmpty", f.when_empty).Member("hint", f.hint).Key("choices").BeginArray();
+  json.Member("whenEmpty", f.when_empty).Member("hint", f.hint).Member("unit", f.unit);
+  json.Member("askedWhen", f.asked_when).Key("choices").BeginArray();
   for (const FieldChoice& c : f.choices) {
     json.BeginObject().Member("word", c.word).Member("caption", c.caption).EndObject();
   }
@@ -833,7 +835,8 @@ const char* ranvelo_forms() {
   for (const Calculator* c : FormCalculators()) {
     const FormDescription& form = c->form->description();
     json.BeginObject().Member("name", c->name).Member("title", form.title);
-    json.Key("outputs").BeginArray();
+    // Whether a case has words of its own, for a link to it.
+    json.Key("link").Bool(c->form->words != nullptr).Key("outputs").BeginArray();
     for (const std::string_view caption : c->output_captions) json.String(caption);
     json.EndArray().Key("fields").BeginArray();
     for (const FormField& f : form.fields) FieldJson(json, f);
@@ -869,7 +872,9 @@ const char* ranvelo_form_calculate(const char* name, const char* filled, const c
 const char* ranvelo_form_words(const char* name, const char* words) {
   using namespace ranvelo;
   const Calculator* c = FindFormCalculator(name ? name : "");
-  if (c == nullptr) return Failure({"kind", "計算の種類が分かりません。"});
+  if (c == nullptr || c->form->words == nullptr) {
+    return Failure({"kind", "計算の種類が分かりません。"});
+  }
   std::string why;
   const std::optional<FilledForm> form = c->form->words(words ? words : "", why);
   JsonWriter json;

@@ -17,8 +17,9 @@
 
 #include "context_menu.h"
 #include "form_harness.h"
+#include "type_over.h"
 #include "ui/dialogs/court_sums_dialog.h"
-#include "ui/dialogs/will_dialog.h"
+#include "ui/form/form_dialog.h"
 #include "ui/field/number_field.h"
 #include "ui/statement/statement_window.h"
 #include "ui/windows/out_of_court_window.h"
@@ -77,9 +78,9 @@ private slots:
     QWidget* w = Open(window);
     QVERIFY(w->isVisible());
     // From a field: the field does not take Escape, the window does.
-    QWidget* field = window == "statement"
-                         ? static_cast<QWidget*>(static_cast<StatementWindow*>(w)->subject)
-                         : w->findChild<TNValEdit*>();
+    QWidget* field = window == "statement" ? static_cast<QWidget*>(static_cast<StatementWindow*>(w)->subject)
+                     : window == "will" ? static_cast<FormDialog*>(w)->editor("heirs", 0, "share")
+                                        : w->findChild<TNValEdit*>();
     field->setFocus();
     if (auto* number = qobject_cast<TNValEdit*>(field)) {
       // An amount typed is taken back by the first Escape; the second closes the dialog.
@@ -101,7 +102,7 @@ private slots:
     QWidget* w = Open(window);
     StatementWindow* s = m_harness->form->statementWindow();
     QVERIFY(!s->isVisible());
-    QTest::keyClick(w->findChild<TNValEdit*>(), Qt::Key_L, Qt::ControlModifier);
+    QTest::keyClick(w->findChild<QLineEdit*>(), Qt::Key_L, Qt::ControlModifier);
     QVERIFY(s->isVisible());
   }
 
@@ -155,18 +156,29 @@ private slots:
       }
     });
     QTest::keyClick(w->NValEdit20, Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY(f.willDialog() != nullptr && f.willDialog()->isVisible());
+    QTRY_VERIFY(WillOf(f) != nullptr && WillOf(f)->isVisible());
   }
 
+  // The will's boxes and counts, then each heir's share and its 除く, then the add button.
   void tabWalksTheWillDialogRowByRow() {
-    auto* d = static_cast<WillDialog*>(Open("will"));
-    d->addHeir();
-    const auto remove = [&](std::size_t i) {
-      return d->shares()[i]->parentWidget()->findChild<QToolButton*>(QStringLiteral("removeHeir"));
+    auto* d = static_cast<FormDialog*>(Open("will"));
+    d->addRow("heirs");
+    d->addRow("heirs");
+    const auto remove = [&](int i) {
+      return d->findChildren<QPushButton*>(QStringLiteral("heirsRemove"))[i];
     };
-    const QList<QWidget*> expected = {d->shares()[0], remove(0), d->shares()[1], remove(1),
-                                      d->shares()[2], remove(2), d->addButton};
-    d->shares()[0]->setFocus();
+    const QList<QWidget*> expected = {d->editor("grave-keeper"),
+                                      d->editor("revocation"),
+                                      d->editor("travel"),
+                                      d->editor("copies"),  // the hours wait for the travel
+                                      d->editor("heirs", 0, "share"),
+                                      remove(0),
+                                      d->editor("heirs", 1, "share"),
+                                      remove(1),
+                                      d->editor("heirs", 2, "share"),
+                                      remove(2),
+                                      d->findChild<QPushButton*>(QStringLiteral("heirsAdd"))};
+    d->editor("grave-keeper")->setFocus();
     for (qsizetype i = 1; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), expected[i]);
@@ -183,10 +195,10 @@ private slots:
                                       s->newButton,
                                       s->removeButton,
                                       s->view,
-                                      s->willButton,
                                       s->courtSumsButton,
                                       s->claimValueButton,
                                       s->filingsButton,
+                                      s->findChild<QWidget*>("notarial-willButton"),
                                       s->findChild<QWidget*>("interestButton"),
                                       s->printButton,
                                       s->copyButton,
@@ -225,21 +237,25 @@ private slots:
     QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
     TypeAmount(w->NValEdit18, QStringLiteral("9000000"));  // typed, not computed
     ChooseFromContextMenu(w->NValEdit20, QStringLiteral("遺言の手数料（相続人ごと）"));
-    WillDialog* d = f.willDialog();
-    QCOMPARE(d->shares()[0]->text(), QString("30,000,000"));
+    FormDialog* d = WillOf(f);
+    const auto share = [d] { return static_cast<QLineEdit*>(d->editor("heirs", 0, "share")); };
+    QCOMPARE(share()->text(), QString("30,000,000"));
     d->close();
     QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
     ChooseFromContextMenu(w->NValEdit20, QStringLiteral("遺言の手数料（相続人ごと）"));
-    QCOMPARE(d->shares()[0]->text(), QString("9,000,000"));
-    TypeAmount(d->shares()[0], QStringLiteral("7000000"));
+    QCOMPARE(share()->text(), QString("9,000,000"));
+    TypeOver(share(), QStringLiteral("7,000,000"));
     d->close();
     TypeAmount(w->NValEdit18, QStringLiteral("8000000"));
     QTest::mouseClick(w->BitBtn6, Qt::LeftButton);
     ChooseFromContextMenu(w->NValEdit20, QStringLiteral("遺言の手数料（相続人ごと）"));
-    QCOMPARE(d->shares()[0]->text(), QString("7,000,000"));
+    QCOMPARE(share()->text(), QString("7,000,000"));
   }
 
 private:
+  static FormDialog* WillOf(const TForm1& f) {
+    return f.formDialog(ranvelo::CalculatorId::kNotarialWill);
+  }
   // Shows the window named and makes it the active one.
   QWidget* Open(const QString& name) {
     TForm1& f = *m_harness->form;
@@ -248,8 +264,8 @@ private:
       QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
       w = f.statementWindow();
     } else if (name == "will") {
-      m_harness->context->openWillPerHeir();
-      w = f.willDialog();
+      m_harness->context->openForm(ranvelo::CalculatorOf(ranvelo::CalculatorId::kNotarialWill));
+      w = WillOf(f);
     } else {
       m_harness->context->openCourtSums();
       w = f.courtSumsDialog();

@@ -48,15 +48,6 @@ public:
     return *m_statementLog;
   }
 
-  // Shows the dialog of a will's notarial fee per heir, with `share` as the first heir's while
-  // none is typed there; the main window says how.
-  void openWillPerHeir(ranvelo::Money share = ranvelo::Money()) const {
-    if (m_openWillPerHeir) m_openWillPerHeir(share);
-  }
-  void setWillPerHeirOpener(std::function<void(ranvelo::Money)> open) {
-    m_openWillPerHeir = std::move(open);
-  }
-
   // Shows the dialog of the court fees worked out by hand, with `amount` as its amount while
   // none is typed there; the main window says how.
   void openCourtSums(ranvelo::Money amount = ranvelo::Money()) const {
@@ -102,7 +93,6 @@ private:
   std::unique_ptr<QPrinter> m_printer;
   ReferenceDate m_referenceDate;
   std::unique_ptr<StatementLog> m_statementLog;
-  std::function<void(ranvelo::Money)> m_openWillPerHeir;
   std::function<void(ranvelo::Money)> m_openCourtSums;
   std::function<void()> m_openClaimValue;
   std::function<void()> m_openFilings;

@@ -1,6 +1,7 @@
 #include "ui/form/form_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
@@ -32,6 +33,12 @@ constexpr int kWindowFontPixels = 12;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What follows a field: its unit, yen for an amount.
+QString UnitOf(const ranvelo::FormField& f) {
+  if (!f.unit.empty()) return FromUtf8(f.unit);
+  return f.kind == ranvelo::FieldKind::kAmount ? QStringLiteral("円") : QString();
 }
 
 QLabel* RefusalLabel() {
@@ -87,13 +94,17 @@ FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculato
     column->setSpacing(1);
     auto* line = new QHBoxLayout;
     line->addWidget(edit);
-    if (f.kind == ranvelo::FieldKind::kAmount) line->addWidget(new QLabel(QStringLiteral("円")));
+    if (const QString unit = UnitOf(f); !unit.isEmpty()) line->addWidget(new QLabel(unit));
     line->addStretch(1);
     column->addLayout(line);
     column->addWidget(said);
-    auto* label = new QLabel(FromUtf8(f.caption));
-    label->setBuddy(edit);
-    fields->addRow(label, column);
+    if (f.kind == ranvelo::FieldKind::kFlag) {
+      fields->addRow(column);  // the box carries its caption
+    } else {
+      auto* label = new QLabel(FromUtf8(f.caption));
+      label->setBuddy(edit);
+      fields->addRow(label, column);
+    }
     m_fields.push_back({&f, edit, said});
   }
 
@@ -108,7 +119,10 @@ FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculato
     for (std::size_t i = 0; i < rows.fields.size(); ++i) {
       const ranvelo::FormField& f = rows.fields[i];
       QString head = FromUtf8(f.caption);
-      if (!f.when_empty.empty()) head += QStringLiteral("（2行目から空欄可）");
+      if (const QString unit = UnitOf(f); !unit.isEmpty()) head += QStringLiteral("（%1）").arg(unit);
+      if (!f.when_empty.empty()) {
+        head += QStringLiteral("　2行目から空欄は%1").arg(FromUtf8(f.when_empty));
+      }
       grid->addWidget(new QLabel(head), 0, static_cast<int>(i) + 1);
     }
     boxLayout->addLayout(grid);
@@ -200,7 +214,11 @@ QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& acce
                                 bool emptyMeans) {
   QWidget* editor = nullptr;
   QLineEdit* line = nullptr;
-  if (f.kind == ranvelo::FieldKind::kChoice) {
+  if (f.kind == ranvelo::FieldKind::kFlag) {
+    auto* box = new QCheckBox(FromUtf8(f.caption));
+    connect(box, &QCheckBox::toggled, this, &FormDialog::calculate);
+    editor = box;
+  } else if (f.kind == ranvelo::FieldKind::kChoice) {
     auto* box = new QComboBox;
     for (const ranvelo::FieldChoice& c : f.choices)
       box->addItem(FromUtf8(c.caption), FromUtf8(c.word));
@@ -231,7 +249,9 @@ QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& acce
   editor->setObjectName(FromUtf8(f.name));
   editor->setAccessibleName(accessible);
   editor->setToolTip(FromUtf8(f.hint));
-  editor->setMinimumWidth(f.kind == ranvelo::FieldKind::kChoice ? 280 : 130);
+  if (f.kind != ranvelo::FieldKind::kFlag) {
+    editor->setMinimumWidth(f.kind == ranvelo::FieldKind::kChoice ? 280 : 130);
+  }
   return editor;
 }
 
@@ -352,6 +372,9 @@ void FormDialog::chainTabs() {
 }
 
 QString FormDialog::TextOf(const QWidget* editor, const ranvelo::FormField& field) {
+  if (const auto* flag = qobject_cast<const QCheckBox*>(editor)) {
+    return flag->isChecked() ? QStringLiteral("1") : QString();
+  }
   if (const auto* box = qobject_cast<const QComboBox*>(editor)) {
     if (field.kind == ranvelo::FieldKind::kChoice) return box->currentData().toString();
     return box->currentText();
@@ -378,7 +401,12 @@ ranvelo::FilledForm FormDialog::filled() const {
 }
 
 void FormDialog::calculate() {
-  const ranvelo::FormReading reading = m_calculator.form->read(filled());
+  const ranvelo::FilledForm typed = filled();
+  const ranvelo::FormReading reading = m_calculator.form->read(typed);
+  // A field asked only under a flag is open to typing while the flag is on.
+  for (FieldView& f : m_fields) {
+    f.editor->setEnabled(ranvelo::FieldAsked(m_form, typed, *f.field));
+  }
   for (FieldView& f : m_fields) Say(f.refusal, {});
   for (GroupView& g : m_groups) {
     Say(g.refusal, {});
@@ -447,17 +475,33 @@ void FormDialog::record() {
 }
 
 void FormDialog::present(std::optional<ranvelo::Money> amount) {
-  if (amount) {
-    for (FieldView& f : m_fields) {
-      if (f.field->kind != ranvelo::FieldKind::kAmount) continue;
-      static_cast<QLineEdit*>(f.editor)->setText(FromUtf8(ranvelo::Grouped(*amount)));
+  // The amount goes into the first amount field, of the form or else of its first row, while
+  // that field is empty or still holds the amount last offered: what the user typed stays.
+  QLineEdit* target = nullptr;
+  for (FieldView& f : m_fields) {
+    if (f.field->kind == ranvelo::FieldKind::kAmount) {
+      target = static_cast<QLineEdit*>(f.editor);
       break;
     }
+  }
+  for (GroupView& g : m_groups) {
+    for (std::size_t i = 0; target == nullptr && i < g.rows->fields.size(); ++i) {
+      if (g.rows->fields[i].kind == ranvelo::FieldKind::kAmount && !g.rows_shown.empty()) {
+        target = static_cast<QLineEdit*>(g.rows_shown.front().editors[i]);
+      }
+    }
+  }
+  if (amount && target != nullptr &&
+      (target->text().trimmed().isEmpty() || target->text() == m_offered)) {
+    m_offered = FromUtf8(ranvelo::Grouped(*amount));
+    target->setText(m_offered);
   }
   show();
   raise();
   activateWindow();
-  if (!m_fields.empty()) m_fields.front().editor->setFocus();
+  // The focus where the amount goes, else in the first field.
+  QWidget* first = target != nullptr ? target : m_fields.empty() ? nullptr : m_fields.front().editor;
+  if (first != nullptr) first->setFocus();
 }
 
 QWidget* FormDialog::editor(std::string_view field) const {

@@ -27,11 +27,11 @@ public:
   FormDialog(AppContext& context, const ranvelo::Calculator& calculator, QWidget* owner);
 
   // Shows the dialog in front, the focus in its first field; `amount` into the first amount
-  // field where given.
+  // field (of the form, else of its first row) where given, unless the user has typed there.
   void present(std::optional<ranvelo::Money> amount = std::nullopt);
 
-  // The editor of a field of the form, or of row `row` of a row group: a QLineEdit, or a
-  // QComboBox for a choice. nullptr where there is none.
+  // The editor of a field of the form, or of row `row` of a row group: a QLineEdit, a
+  // QComboBox for a choice, a QCheckBox for a flag. nullptr where there is none.
   QWidget* editor(std::string_view field) const;
   QWidget* editor(std::string_view rows, int row, std::string_view field) const;
   // The refusal shown beside a field (or a row, or a row group), empty where there is none.
@@ -87,4 +87,5 @@ private:
   std::vector<FieldView> m_fields;
   std::vector<GroupView> m_groups;
   std::optional<ranvelo::CalculationRequest> m_request;
+  QString m_offered;  // the amount present() last put in, as it put it
 };

@@ -144,8 +144,6 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   newButton->setObjectName(QStringLiteral("newButton"));
   removeButton = new QPushButton(QStringLiteral("選んだ計算を削除"));
   removeButton->setObjectName(QStringLiteral("removeButton"));
-  willButton = new QPushButton(QStringLiteral("遺言の手数料（相続人ごと）..."), this);
-  willButton->setObjectName(QStringLiteral("willButton"));
   courtSumsButton = new QPushButton(QStringLiteral("裁判所の手数料（差額・還付など）..."), this);
   courtSumsButton->setObjectName(QStringLiteral("courtSumsButton"));
   claimValueButton = new QPushButton(QStringLiteral("訴額の算定..."), this);
@@ -190,7 +188,6 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({240, 520});
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(willButton);
   buttons->addWidget(courtSumsButton);
   buttons->addWidget(claimValueButton);
   buttons->addWidget(filingsButton);
@@ -231,7 +228,6 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   connect(printButton, &QPushButton::clicked, this, &StatementWindow::print);
   connect(copyButton, &QPushButton::clicked, this, &StatementWindow::copy);
   connect(csvButton, &QPushButton::clicked, this, &StatementWindow::saveCsv);
-  connect(willButton, &QPushButton::clicked, this, [this] { m_context.openWillPerHeir(); });
   connect(courtSumsButton, &QPushButton::clicked, this, [this] { m_context.openCourtSums(); });
   connect(claimValueButton, &QPushButton::clicked, this, [this] { m_context.openClaimValue(); });
   connect(filingsButton, &QPushButton::clicked, this, [this] { m_context.openFilings(); });
@@ -243,7 +239,7 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   // Tab in reading order: the head, the list and its buttons, the text, the buttons below.
   QWidget* order[] = {referenceDate, today,           issuer,           addressee,     subject,
                       withholding,   entries,         newButton,        removeButton,  view,
-                      willButton,    courtSumsButton, claimValueButton, filingsButton, printButton,
+                      courtSumsButton, claimValueButton, filingsButton, printButton,
                       copyButton,    csvButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   QWidget* before = filingsButton;

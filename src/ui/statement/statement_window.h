@@ -48,7 +48,6 @@ public:
   QListWidget* entries;
   QPushButton* newButton;
   QPushButton* removeButton;
-  QPushButton* willButton;
   QPushButton* courtSumsButton;
   QPushButton* claimValueButton;
   QPushButton* filingsButton;

@@ -19,7 +19,6 @@
 #include "ui/dialogs/claim_value_dialog.h"
 #include "ui/dialogs/court_sums_dialog.h"
 #include "ui/dialogs/filings_dialog.h"
-#include "ui/dialogs/will_dialog.h"
 #include "ui/field/number_field.h"
 #include "ui/form/form_dialog.h"
 #include "ui/notes/notes_pane.h"
@@ -83,10 +82,6 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   connect(&context.statementLog(), &StatementLog::openRequested, m_statement,
           &StatementWindow::present);
   AddStatementShortcut(this, context.statementLog());
-  context.setWillPerHeirOpener([this, &context](ranvelo::Money share) {
-    if (m_will == nullptr) m_will = new WillDialog(context, this);
-    m_will->present(share);
-  });
   context.setCourtSumsOpener([this, &context](ranvelo::Money amount) {
     if (m_courtSums == nullptr) m_courtSums = new CourtSumsDialog(context, this);
     m_courtSums->present(amount);
@@ -124,6 +119,8 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   // An amount typed is a principal: the calculators with a form of their own open from it.
   for (TNValEdit* input : {NValEdit7, NValEdit16}) {
     for (const ranvelo::Calculator* c : ranvelo::FormCalculators()) {
+      // A will's shares are no claim's principal: the notary's field offers the will.
+      if (c->id == ranvelo::CalculatorId::kNotarialWill) continue;
       const std::string_view title = c->form->description().title;
       auto* open = new QAction(
           QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral("..."), input);
@@ -167,9 +164,15 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   FormCreate();
 }
 
+FormDialog* TForm1::formDialog(ranvelo::CalculatorId id) const {
+  for (const auto& [calculator, dialog] : m_forms) {
+    if (calculator->id == id) return dialog;
+  }
+  return nullptr;
+}
+
 TForm1::~TForm1() {
   // The dialogs go with this window.
-  m_context.setWillPerHeirOpener(nullptr);
   m_context.setCourtSumsOpener(nullptr);
   m_context.setClaimValueOpener(nullptr);
   m_context.setFilingsOpener(nullptr);

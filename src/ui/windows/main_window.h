@@ -15,7 +15,6 @@ class QPlainTextEdit;
 class QPushButton;
 class NotesPane;
 class StatementWindow;
-class WillDialog;
 class ClaimValueDialog;
 class CourtSumsDialog;
 class FilingsDialog;
@@ -76,8 +75,9 @@ public slots:
 
   // The statement (計算書) window, made with this window, shown on request.
   StatementWindow* statementWindow() const { return m_statement; }
-  // The dialog of a will's fee per heir, made when first asked for; nullptr until then.
-  WillDialog* willDialog() const { return m_will; }
+  // The dialog of a calculator with a form of its own (a will per heir, interest), made when
+  // first asked for; nullptr until then.
+  FormDialog* formDialog(ranvelo::CalculatorId id) const;
   // The dialog of the court fees worked out by hand, made when first asked for.
   CourtSumsDialog* courtSumsDialog() const { return m_courtSums; }
   ClaimValueDialog* claimValueDialog() const { return m_claimValue; }
@@ -101,7 +101,6 @@ private:
   QWidget* m_client = nullptr;
   NotesPane* m_notes = nullptr;
   StatementWindow* m_statement = nullptr;
-  WillDialog* m_will = nullptr;
   CourtSumsDialog* m_courtSums = nullptr;
   ClaimValueDialog* m_claimValue = nullptr;
   FilingsDialog* m_filings = nullptr;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
+#include <optional>
 
 #include "field/field_money.h"
 #include "ui/app/app_context.h"
@@ -85,7 +86,9 @@ TForm2::TForm2(AppContext& context, QWidget* owner)
     // The will's value the shown fees were computed for, not what was typed since.
     const auto first = static_cast<std::size_t>(ranvelo::CalculatorId::kConstruction);
     const auto notarial = static_cast<std::size_t>(ranvelo::CalculatorId::kNotarial);
-    m_context.openWillPerHeir(m_calculators.at(notarial - first).computedAmount());
+    const ranvelo::Money value = m_calculators.at(notarial - first).computedAmount();
+    m_context.openForm(ranvelo::CalculatorOf(ranvelo::CalculatorId::kNotarialWill),
+                       value > ranvelo::Money() ? std::optional(value) : std::nullopt);
   });
   NValEdit20->addContextAction(willPerHeir);
   BitBtn4->setAccessibleName(QStringLiteral("ヘルプ（貼用印紙、弁護士報酬）"));

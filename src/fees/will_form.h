@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "fees/notarial_will.h"
+#include "form/form.h"
+#include "money/money.h"
+
+namespace ranvelo {
+
+// A will's notarial fee as a form: what else the notary is asked (the graves, a revocation, the
+// notary's journey with its hours, the sheets of the copies), and a row per heir or legatee with
+// their share.
+const FormDescription& WillForm();
+
+// A filled form read: each share as typed (a row left empty from the second on is no heir; a
+// share of 0 is kept, for the working names it), the options; or every field that could not
+// be read, each with why. The hours are read only when the notary travels.
+struct WillAsked {
+  std::vector<Money> shares;
+  WillOptions options;
+};
+struct WillReading {
+  std::optional<WillAsked> will;
+  std::vector<FieldRefusal> refusals;
+};
+WillReading ReadWillForm(const FilledForm& form);
+
+}  // namespace ranvelo
