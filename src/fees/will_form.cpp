@@ -10,7 +10,8 @@ namespace {
 constexpr std::array kFields = {
     FormField{.name = "grave-keeper", .caption = "祭祀主宰者の指定", .kind = FieldKind::kFlag},
     FormField{.name = "revocation", .caption = "以前の遺言の撤回", .kind = FieldKind::kFlag},
-    FormField{.name = "travel", .caption = "公証人の出張（病院・自宅など）", .kind = FieldKind::kFlag},
+    FormField{
+        .name = "travel", .caption = "公証人の出張（病院・自宅など）", .kind = FieldKind::kFlag},
     FormField{.name = "travel-hours",
               .caption = "日当の時間",
               .kind = FieldKind::kCount,
@@ -71,7 +72,10 @@ WillReading ReadWillForm(const FilledForm& form) {
   const auto& rows = form.Rows(heirs.name);
   if (rows.size() > std::size_t(heirs.most)) {
     out.refusals.push_back(
-        {heirs.name, -1, {}, Cat(heirs.caption, "は", Decimal(heirs.most), "人までにしてください。")});
+        {heirs.name,
+         -1,
+         {},
+         Cat(heirs.caption, "は", Decimal(heirs.most), "人までにしてください。")});
   }
   for (std::size_t r = 0; r < rows.size() && r < std::size_t(heirs.most); ++r) {
     const FormField& f = kShareFields[0];
@@ -87,8 +91,9 @@ WillReading ReadWillForm(const FilledForm& form) {
   }
   // A will of no share asks nothing: the first row says what is missing.
   if (will.shares.empty() && out.refusals.empty()) {
-    out.refusals.push_back({heirs.name, 0, kShareFields[0].name,
-                            Cat(RowFieldCaption(heirs, 0, kShareFields[0]), "を入力してください。")});
+    out.refusals.push_back(
+        {heirs.name, 0, kShareFields[0].name,
+         Cat(RowFieldCaption(heirs, 0, kShareFields[0]), "を入力してください。")});
   }
   if (out.refusals.empty()) out.will = std::move(will);
   return out;

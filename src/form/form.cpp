@@ -144,8 +144,7 @@ std::optional<CivilDate> ReadDateText(std::string_view text) {
   if (at != s.size()) return std::nullopt;
   const int western = era != nullptr ? era->offset + *year : *year;
   if (era == nullptr && *year < 1000) return std::nullopt;
-  const std::optional<CivilDate> date =
-      ParseIsoDate(IsoDate({western, *month, *day}));
+  const std::optional<CivilDate> date = ParseIsoDate(IsoDate({western, *month, *day}));
   if (!date || era == nullptr) return date;
   if (*date < era->first || (era->last && *era->last < *date)) return std::nullopt;
   return date;

@@ -11,7 +11,6 @@
 #include "claim/claim_form.h"
 #include "fees/calculators.h"
 #include "fees/edition.h"
-#include "fees/notarial_will.h"
 #include "fees/working.h"
 #include "money/grouped_text.h"
 #include "money/money_text.h"
@@ -276,66 +275,6 @@ const char* StatementOf(const char* kind, const char* amount_text, const char* a
   return Give(json.text());
 }
 
-// A will's notarial fee per heir: `shares` is each heir's text, one a line (an empty line is
-// no share); the options as the desktop dialog asks them.
-const char* Will(const char* shares_text, WillOptions options, const char* hours,
-                 const char* sheets, const char* as_of) {
-  Request request;
-  ReadDate(as_of, request);
-  if (request.failure) return Failure(*request.failure);
-  const std::optional<int> travel_hours = ReadCount(hours, 0, 0, kMaxTravelHours);
-  if (!travel_hours)
-    return Failure({"travel-hours", CountMessage("日当の時間", 0, kMaxTravelHours)});
-  const std::optional<int> copy_sheets = ReadCount(sheets, 0, 0, kMaxCopySheets);
-  if (!copy_sheets) {
-    return Failure({"copy-sheets", CountMessage("正本・謄本の枚数", 0, kMaxCopySheets)});
-  }
-  options.travel_hours = *travel_hours;
-  options.copy_sheets = *copy_sheets;
-  std::vector<Money> shares;
-  std::string_view rest = shares_text ? shares_text : "";
-  for (std::size_t line = 0; !rest.empty() || line == 0; ++line) {
-    const std::size_t end = rest.find('\n');
-    const std::string_view text = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (line >= std::size_t(kMaxWillShares)) {
-      return Failure(
-          {"shares", Cat("相続人・受遺者は", Decimal(kMaxWillShares), "人まで入力できます。")});
-    }
-    if (TrimBlank(text).empty()) continue;
-    const ParsedAmount parsed = ParseAmount(text);
-    const std::string field = Cat("share-", Decimal(line + 1));  // as the page names it
-    if (!parsed.amount) return Failure({field, std::string(DescribeInJapanese(parsed.error))});
-    if (*parsed.amount < Money())
-      return Failure({field, "取り分は0以上の金額で入力してください。"});
-    shares.push_back(*parsed.amount);  // a share of 0 is counted as none, and said to be
-  }
-  const Calculation calculation(WillCalculationRequest(shares, options, request.as_of));
-  const Calculator& calculator = calculation.calculator();
-  JsonWriter json;
-  json.BeginObject().Key("ok").Bool(true).Member("title", TitleOf(calculator));
-  json.Member("input", calculator.input_caption).Member("inputText", calculation.inputText());
-  json.Member("asOf", IsoDate(request.as_of)).Member("asOfText", JapaneseDate(request.as_of));
-  json.Key("parts").BeginArray();
-  const auto parts = PartsOf(*calculation.willBill());
-  const auto confirmed = ConfirmedPartsOf(*calculation.willBill());
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    json.BeginObject().Member("caption", kWillBillCaptions[i]).Key("confirmed").Bool(confirmed[i]);
-    if (confirmed[i]) {
-      AmountMembers(json, parts[i]);
-    } else {
-      json.Member("plain", kUnconfirmedCell).Member("yen", kUnconfirmedCell);
-    }
-    json.EndObject();
-  }
-  json.EndArray();
-  Statement statement;
-  statement.Add({TimeOfDayInJapan(), calculation});
-  json.Member("working", statement.EntryBody(0, {TodayInJapan(), "", "", false}));
-  json.EndObject();
-  return Give(json.text());
-}
-
 // A table runs at most this many rows: what a page shows and prints at once.
 constexpr int64_t kMaxTableRows = 10'000;
 
@@ -588,7 +527,7 @@ const char* FilingsTotal(const char* rows, const char* as_of, const char* addres
 
 // A form's field as the page draws it.
 void FieldJson(JsonWriter& json, const FormField& f) {
-  static constexpr std::string_view kKinds[] = {"amount", "count", "date",
+  static constexpr std::string_view kKinds[] = {"amount", "count",  "date",
                                                 "rate",   "choice", "flag"};
   json.BeginObject().Member("name", f.name).Member("caption", f.caption);
   json.Member("kind", kKinds[static_cast<std::size_t>(f.kind)]);
@@ -701,7 +640,6 @@ const char* ranvelo_calculators() {
   return Give(json.text());
 }
 
-// What the core takes at most, where the page needs to know it beforehand: {"heirs"}.
 // The kinds of claim and what each asks: [{"word", "name", "first", "second", "things":
 // [{"value", "name"}], "part", "share", "basis", "months"}], then the bases of an eviction.
 const char* ranvelo_claim_kinds() {
@@ -774,13 +712,6 @@ const char* ranvelo_filings_total(const char* rows, const char* as_of, const cha
   return ranvelo::Guarded([&] { return ranvelo::FilingsTotal(rows, as_of, addressee, subject); });
 }
 
-const char* ranvelo_limits() {
-  using namespace ranvelo;
-  JsonWriter json;
-  json.BeginObject().Member("heirs", Decimal(kMaxWillShares)).EndObject();
-  return Give(json.text());
-}
-
 // Today in Japan, YYYY-MM-DD: the reference date when none is chosen.
 const char* ranvelo_today() {
   return ranvelo::Give(ranvelo::IsoDate(ranvelo::TodayInJapan()));
@@ -803,17 +734,6 @@ const char* ranvelo_statement(const char* kind, const char* amount, const char* 
     return ranvelo::StatementOf(kind, amount, as_of, filing, parties, addressee, subject,
                                 withholding != 0);
   });
-}
-
-// A will's notarial fee per heir: `shares` one heir's share a line; an empty date is today.
-// {"ok": true, "inputText", "asOf", "asOfText", "parts": [{"caption", "plain", "yen"}...],
-// "working"} (the last part the total), or {"ok": false, "field": "share-N" | "shares" |
-// "travel-hours" | "copy-sheets" | "as-of", "message"}.
-const char* ranvelo_will(const char* shares, int grave_keeper, int revocation, int travels,
-                         const char* travel_hours, const char* copy_sheets, const char* as_of) {
-  const ranvelo::WillOptions options{grave_keeper != 0, revocation != 0, travels != 0, 0, 0};
-  return ranvelo::Guarded(
-      [&] { return ranvelo::Will(shares, options, travel_hours, copy_sheets, as_of); });
 }
 
 // A table from `from` to `to` by `step`: {"ok": true, "text"} with tab-separated grouped

@@ -47,10 +47,12 @@ TEST(WillFormTest, EveryCaseOfTheTableReadAndComputedThroughTheForm) {
 }
 
 TEST(WillFormTest, FlagsCountsAndTheHoursAskedOnlyOfATravellingNotary) {
-  const WillReading read = ReadWillForm(FormOf(
-      {"6,000,000", "", "４，０００，０００"},
-      {{"grave-keeper", "はい"}, {"revocation", "0"}, {"travel", "1"}, {"travel-hours", "５"},
-       {"copies", ""}}));
+  const WillReading read =
+      ReadWillForm(FormOf({"6,000,000", "", "４，０００，０００"}, {{"grave-keeper", "はい"},
+                                                                    {"revocation", "0"},
+                                                                    {"travel", "1"},
+                                                                    {"travel-hours", "５"},
+                                                                    {"copies", ""}}));
   ASSERT_TRUE(read.will);
   EXPECT_EQ(read.will->shares, (std::vector<Money>{Money::Yen(6'000'000), Money::Yen(4'000'000)}));
   EXPECT_TRUE(read.will->options.names_grave_keeper);
@@ -79,9 +81,18 @@ TEST(WillFormTest, WhatCannotBeReadIsRefusedBesideItsField) {
       {{"", ""}, {}, "heirs", 0, "share", "相続人・受遺者1の取り分を入力してください。"},
       {{"1,000", "x"}, {}, "heirs", 1, "share", "相続人・受遺者2の取り分"},
       {{"1,000", "-5"}, {}, "heirs", 1, "share", "相続人・受遺者2の取り分"},
-      {{"1,000"}, {{"travel", "1"}, {"travel-hours", "25"}}, "", -1, "travel-hours",
+      {{"1,000"},
+       {{"travel", "1"}, {"travel-hours", "25"}},
+       "",
+       -1,
+       "travel-hours",
        "日当の時間は0から24までの整数で"},
-      {{"1,000"}, {{"copies", "10000"}}, "", -1, "copies", "正本・謄本の枚数は0から9,999までの整数で"},
+      {{"1,000"},
+       {{"copies", "10000"}},
+       "",
+       -1,
+       "copies",
+       "正本・謄本の枚数は0から9,999までの整数で"},
       {{"1,000"}, {{"copies", "3枚x"}}, "", -1, "copies", "正本・謄本の枚数"},
       {{"1,000"}, {{"travel", "maybe"}}, "", -1, "travel", "公証人の出張（病院・自宅など）は"},
   };

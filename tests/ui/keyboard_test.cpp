@@ -19,8 +19,8 @@
 #include "form_harness.h"
 #include "type_over.h"
 #include "ui/dialogs/court_sums_dialog.h"
-#include "ui/form/form_dialog.h"
 #include "ui/field/number_field.h"
+#include "ui/form/form_dialog.h"
 #include "ui/statement/statement_window.h"
 #include "ui/windows/out_of_court_window.h"
 
@@ -78,7 +78,8 @@ private slots:
     QWidget* w = Open(window);
     QVERIFY(w->isVisible());
     // From a field: the field does not take Escape, the window does.
-    QWidget* field = window == "statement" ? static_cast<QWidget*>(static_cast<StatementWindow*>(w)->subject)
+    QWidget* field = window == "statement"
+                         ? static_cast<QWidget*>(static_cast<StatementWindow*>(w)->subject)
                      : window == "will" ? static_cast<FormDialog*>(w)->editor("heirs", 0, "share")
                                         : w->findChild<TNValEdit*>();
     field->setFocus();

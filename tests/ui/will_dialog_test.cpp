@@ -150,15 +150,22 @@ private slots:
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("total");
     QTest::addColumn<QString>("said");
-    QTest::newRow("empty second row: no heir") << "" << "33000" << "";
-    QTest::newRow("full-width digits") << QStringLiteral("４００００００") << "46000" << "";
-    QTest::newRow("in 万") << QStringLiteral("400万円") << "46000" << "";
-    QTest::newRow("0: no fee of its own") << "0" << "33000" << "";
-    QTest::newRow("letters") << "abc" << ""
-                             << QStringLiteral("相続人・受遺者2の取り分");
-    QTest::newRow("negative") << "-4000000" << "" << QStringLiteral("相続人・受遺者2の取り分");
-    QTest::newRow("beyond eleven digits")
-        << "100000000000" << "" << QStringLiteral("相続人・受遺者2の取り分");
+    QTest::newRow("empty second row: no heir") << ""
+                                               << "33000"
+                                               << "";
+    QTest::newRow("full-width digits") << QStringLiteral("４００００００") << "46000"
+                                       << "";
+    QTest::newRow("in 万") << QStringLiteral("400万円") << "46000"
+                           << "";
+    QTest::newRow("0: no fee of its own") << "0"
+                                          << "33000"
+                                          << "";
+    QTest::newRow("letters") << "abc"
+                             << "" << QStringLiteral("相続人・受遺者2の取り分");
+    QTest::newRow("negative") << "-4000000"
+                              << "" << QStringLiteral("相続人・受遺者2の取り分");
+    QTest::newRow("beyond eleven digits") << "100000000000"
+                                          << "" << QStringLiteral("相続人・受遺者2の取り分");
   }
   void sharesAreReadAsTypedAndRefusedBesideTheirRow() {
     QFETCH(QString, second);

@@ -137,18 +137,22 @@ const willCases = readFileSync(join(root, 'tests/data/notarial_will_cases.tsv'),
     return { asOf, shares: shares.split('+').map((share) => share.trim()), options: options === '-' ? [] : options.split(' '), total, what };
   });
 
+// The will's panel, drawn from the core's description of its form: a field's id, a share's by
+// its row from 0.
+const will = (field) => `#notarial-will-${field}`;
+const share = (i) => will(`heirs-${i}-share`);
+
 // Fills in a will as a user does: the date, a share a field (adding heirs), the boxes, the counts.
 async function fillWill(c) {
   await page.fill('#as-of', c.asOf);
-  for (const [i, share] of c.shares.entries()) {
-    if (i >= await page.locator('#heirs input').count()) await page.click('#add-heir');
-    await page.fill(`#share-${i + 1}`, share);
+  for (const [i, text] of c.shares.entries()) {
+    if (i >= await page.locator(`${will('heirs')} input`).count()) await page.click(will('heirs-add'));
+    await page.fill(share(i), text);
   }
-  const boxes = { travel: '#travels', 'grave-keeper': '#grave-keeper', revocation: '#revocation' };
   for (const option of c.options) {
-    if (boxes[option]) await page.check(boxes[option]);
-    else if (option.startsWith('hours=')) await page.fill('#travel-hours', option.slice(6));
-    else if (option.startsWith('copies=')) await page.fill('#copy-sheets', option.slice(7));
+    if (['travel', 'grave-keeper', 'revocation'].includes(option)) await page.check(will(option));
+    else if (option.startsWith('hours=')) await page.fill(will('travel-hours'), option.slice(6));
+    else if (option.startsWith('copies=')) await page.fill(will('copies'), option.slice(7));
   }
 }
 
@@ -238,7 +242,7 @@ async function addFilingOf(id, count, damages = '') {
 }
 
 // The will's total as the page shows it, as a plain decimal; null when none is shown.
-const willTotal = () => page.$eval('#will-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
+const willTotal = () => page.$eval(will('values'), (area) => area.querySelector('td')?.dataset.plain ?? null);
 
 // The interest cases every test of the program computes: the case in ranvelo-calc's words, the
 // principal left, the interest unpaid and the total, or a refusal, and what the result says.
@@ -632,19 +636,19 @@ describe('the page', () => {
     await open('#kind=stamp&amount=100000&as-of=2026-05-20&filing=paper');
     assert.match(await page.textContent('#result .summary'), /新法・書面申立て（被告・相手方 1人）：基準日が新法の施行（2026年5月21日）より前のため、旧法の事件の額/);
     // The will's counts.
-    for (const [id, typed] of [['travel-hours', '1e'], ['travel-hours', '--5'], ['copy-sheets', '4294967297'], ['copy-sheets', '1e']]) {
+    for (const [id, typed] of [['travel-hours', '1e'], ['travel-hours', '--5'], ['copies', '4294967297'], ['copies', '1e']]) {
       await open();
       await fillWill({ asOf: '2026-12-16', shares: ['6,000,000'], options: ['travel'] });
       assert.equal(await willTotal(), '43000');
-      await page.fill(`#${id}`, typed);
-      assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true', `${id} ${typed}`);
+      await page.fill(will(id), typed);
+      assert.equal(await page.getAttribute(will(id), 'aria-invalid'), 'true', `${id} ${typed}`);
       assert.equal(await willTotal(), null, `${id} ${typed}`);
-      assert.ok(await page.isDisabled('#print-will'));
+      assert.ok(await page.isDisabled('#print-notarial-will'));
     }
     // A will without a share shows no bill, and offers none to print.
     await open();
     assert.equal(await willTotal(), null);
-    assert.ok(await page.isDisabled('#print-will'));
+    assert.ok(await page.isDisabled('#print-notarial-will'));
     // A quick table's field refused, or the core failing: the old table goes with its buttons.
     await makeTable('100,000', '300,000', '100,000');
     await page.waitForSelector('.quick');
@@ -916,7 +920,7 @@ describe('the page', () => {
       await open();
       await fillWill(c);
       assert.equal(await willTotal(), c.total, c.what);
-      const working = await page.textContent('#will-result .working');
+      const working = await page.textContent(`${will('result')} .working`);
       assert.ok(working.includes('消費税はかかりません'), `${c.what}: ${working}`);
       assert.match(working, new RegExp(`= ${Number(c.total).toLocaleString('en-US')}円`), c.what);
     }
@@ -925,60 +929,65 @@ describe('the page', () => {
   it('computes a will at each key, and takes out the fee of an heir removed', async () => {
     await open();
     await page.fill('#as-of', '2026-12-16');
-    await page.click('#share-1');
+    await page.click(will('heirs-add'));
+    await page.click(share(0));
     await page.keyboard.type('6');
     assert.equal(await willTotal(), '16000');  // the table's least fee 3,000 and the addition
     await page.keyboard.type('000000');
     assert.equal(await willTotal(), '33000');
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');  // past the first heir's remove button
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'share-2');
+    assert.equal(await page.evaluate(() => document.activeElement.id), share(1).slice(1));
     await page.keyboard.type('4,000,000');
     assert.equal(await willTotal(), '46000');
-    assert.match(await page.textContent('#will-announce'), /合計 46,000円/);
+    assert.match(await page.textContent(will('announce')), /合計 46,000円/);
     // The first heir goes; the second is now the first.
-    await page.click('[aria-label="1人目を除く"]');
-    assert.equal(await page.inputValue('#share-1'), '4,000,000');
-    assert.equal(await page.textContent('label[for="share-1"]'), '1人目の取り分');
-    assert.equal(await page.locator('#heirs input').count(), 1);
+    await page.click('[aria-label="相続人・受遺者1を除く"]');
+    assert.equal(await page.inputValue(share(0)), '4,000,000');
+    assert.equal(await page.textContent(`label[for="${share(0).slice(1)}"]`), '相続人・受遺者1の取り分');
+    assert.equal(await page.locator(`${will('heirs')} input`).count(), 1);
     assert.equal(await willTotal(), '26000');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'share-1');
-    // A hundred heirs at most.
-    await page.evaluate(() => { for (let i = 0; i < 120; ++i) document.getElementById('add-heir').click(); });
-    assert.equal(await page.locator('#heirs input').count(), 100);
-    assert.ok(await page.isVisible('#shares-error'));
+    assert.equal(await page.evaluate(() => document.activeElement.id), share(0).slice(1));
+    // A hundred heirs at most: the add button is then off.
+    await page.evaluate(() => { for (let i = 0; i < 120; ++i) document.getElementById('notarial-will-heirs-add').click(); });
+    assert.equal(await page.locator(`${will('heirs')} input`).count(), 100);
+    assert.ok(await page.isDisabled(will('heirs-add')));
   });
 
   it('says beside a share or a count why it is not one, and shows no fee then', async () => {
     await open();
     await fillWill({ asOf: '2026-12-16', shares: ['6,000,000', '4百万'], options: [] });
-    assert.equal(await page.getAttribute('#share-2', 'aria-invalid'), 'true');
-    assert.ok((await page.textContent('#share-2-error')).length > 0);
-    assert.equal(await page.getAttribute('#share-1', 'aria-invalid'), null);
+    assert.equal(await page.getAttribute(share(1), 'aria-invalid'), 'true');
+    assert.ok((await page.textContent(`${share(1)}-error`)).length > 0);
+    assert.equal(await page.getAttribute(share(0), 'aria-invalid'), null);
     assert.equal(await willTotal(), null);
-    assert.ok(await page.isDisabled('#print-will'));
-    await page.fill('#share-2', '400万');
+    assert.ok(await page.isDisabled('#print-notarial-will'));
+    await page.fill(share(1), '400万');
     assert.equal(await willTotal(), '46000');
-    await page.fill('#copy-sheets', '1.5');
-    assert.equal(await page.getAttribute('#copy-sheets', 'aria-invalid'), 'true');
+    await page.fill(will('copies'), '1.5');
+    assert.equal(await page.getAttribute(will('copies'), 'aria-invalid'), 'true');
     assert.equal(await willTotal(), null);
-    await page.fill('#copy-sheets', '2');
+    await page.fill(will('copies'), '2');
     assert.equal(await willTotal(), '46000');  // the 2025 sheet's price is not confirmed: said
-    assert.ok((await page.textContent('#will-result .working')).includes('正本・謄本 2枚：未確認（この版の1枚の額が確認できていません'));
-    assert.equal(await page.$eval('#will-result tr:nth-child(6) td', (td) => td.textContent), '未確認');
+    assert.ok((await page.textContent(`${will('result')} .working`)).includes('正本・謄本 2枚：未確認（この版の1枚の額が確認できていません'));
+    assert.equal(await page.$eval(`${will('result')} .parts tbody tr:nth-child(6) td:nth-child(2)`, (td) => td.textContent), '未確認');
+    // The hours are asked of a travelling notary alone: the field is off until the box is on.
+    assert.ok(await page.isDisabled(will('travel-hours')));
+    await page.check(will('travel'));
+    assert.ok(await page.isEnabled(will('travel-hours')));
   });
 
   it('prints the will alone, and the statement without it', async () => {
     await open('#kind=notarial&amount=20000000&as-of=2025-10-01');
     await fillWill({ asOf: '2025-10-01', shares: ['12,000,000', '8,000,000'], options: ['travel'] });
-    const will = await printThrough('print-will');
-    assert.match(will.info, /Page size:.*\(A4\)/);
+    const printed = await printThrough('print-notarial-will');
+    assert.match(printed.info, /Page size:.*\(A4\)/);
     for (const expected of ['遺言の手数料（相続人ごと）', '12,000,000円 + 8,000,000円（公証人の出張）', '82,000円', '150%']) {
-      assert.ok(will.text.includes(expected), `${expected} in the printed will:\n${will.text}`);
+      assert.ok(printed.text.includes(expected), `${expected} in the printed will:\n${printed.text}`);
     }
-    assert.equal(will.text.split('遺言の手数料（相続人ごと）\n').length - 1, 1, `the title once:\n${will.text}`);
+    assert.equal(printed.text.split('遺言の手数料（相続人ごと）').length - 1, 1, `the title once:\n${printed.text}`);
     for (const other of ['早見表', '計算する', '相続人・受遺者を加える', '契約書作成手数料']) {
-      assert.ok(!will.text.includes(other), `${other} not printed with the will`);
+      assert.ok(!printed.text.includes(other), `${other} not printed with the will`);
     }
     const statement = await printThrough('print-result');
     assert.ok(statement.text.includes('公正証書作成手数料'));

@@ -119,7 +119,8 @@ FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculato
     for (std::size_t i = 0; i < rows.fields.size(); ++i) {
       const ranvelo::FormField& f = rows.fields[i];
       QString head = FromUtf8(f.caption);
-      if (const QString unit = UnitOf(f); !unit.isEmpty()) head += QStringLiteral("（%1）").arg(unit);
+      if (const QString unit = UnitOf(f); !unit.isEmpty())
+        head += QStringLiteral("（%1）").arg(unit);
       if (!f.when_empty.empty()) {
         head += QStringLiteral("　2行目から空欄は%1").arg(FromUtf8(f.when_empty));
       }
@@ -500,7 +501,9 @@ void FormDialog::present(std::optional<ranvelo::Money> amount) {
   raise();
   activateWindow();
   // The focus where the amount goes, else in the first field.
-  QWidget* first = target != nullptr ? target : m_fields.empty() ? nullptr : m_fields.front().editor;
+  QWidget* first = target != nullptr  ? target
+                   : m_fields.empty() ? nullptr
+                                      : m_fields.front().editor;
   if (first != nullptr) first->setFocus();
 }
 

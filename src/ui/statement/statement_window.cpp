@@ -237,10 +237,10 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   connect(&log, &StatementLog::removed, this, &StatementWindow::entriesRemoved);
   connect(&log, &StatementLog::inclusionChanged, this, &StatementWindow::inclusionChanged);
   // Tab in reading order: the head, the list and its buttons, the text, the buttons below.
-  QWidget* order[] = {referenceDate, today,           issuer,           addressee,     subject,
-                      withholding,   entries,         newButton,        removeButton,  view,
-                      courtSumsButton, claimValueButton, filingsButton, printButton,
-                      copyButton,    csvButton};
+  QWidget* order[] = {referenceDate, today,       issuer,          addressee,
+                      subject,       withholding, entries,         newButton,
+                      removeButton,  view,        courtSumsButton, claimValueButton,
+                      filingsButton, printButton, copyButton,      csvButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   QWidget* before = filingsButton;
   for (QPushButton* button : formButtons) {

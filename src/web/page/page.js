@@ -553,145 +553,6 @@
     }
   }
 
-  // A will's notarial fee per heir: one field per heir, computed as the user types. How many
-  // heirs the core takes, it says.
-  let maxHeirs = 0;
-  const heirFields = () => [...document.querySelectorAll('#heirs input')];
-
-  // Names every heir's row by its place: "2人目の取り分", share-2, "2人目を除く".
-  function numberHeirs() {
-    for (const [i, li] of [...$('heirs').children].entries()) {
-      const n = i + 1;
-      const input = li.querySelector('input');
-      const label = li.querySelector('label');
-      const error = li.querySelector('.error');
-      input.id = `share-${n}`;
-      label.htmlFor = input.id;
-      label.textContent = `${n}人目の取り分`;
-      error.id = `share-${n}-error`;
-      input.setAttribute('aria-describedby', error.id);
-      li.querySelector('button').setAttribute('aria-label', `${n}人目を除く`);
-    }
-  }
-
-  function addHeir(focus) {
-    if ($('heirs').children.length >= maxHeirs) {
-      setError('shares', `相続人・受遺者は${maxHeirs}人まで入力できます。`);
-      return null;
-    }
-    const li = element('li');
-    const label = element('label');
-    const input = element('input');
-    Object.assign(input, { type: 'text', inputMode: 'decimal', autocomplete: 'off', spellcheck: false });
-    const remove = element('button', 'remove-heir', '除く');
-    remove.type = 'button';
-    li.append(label, input, element('span', '', '円'), remove, element('p', 'error'));
-    li.lastChild.hidden = true;
-    $('heirs').append(li);
-    numberHeirs();
-    if (focus) input.focus();
-    return input;
-  }
-
-  function removeHeir(li) {
-    const rows = [...$('heirs').children];
-    const at = rows.indexOf(li);
-    if (rows.length === 1) {
-      li.querySelector('input').value = '';
-    } else {
-      li.remove();
-      numberHeirs();
-    }
-    setError('shares', '');
-    const fields = heirFields();
-    fields[Math.min(at, fields.length - 1)].focus();
-    calculateWill();
-  }
-
-  let shownWill = false;
-  function clearWill() {
-    $('will-result').replaceChildren();
-    $('will-announce').textContent = '';
-    $('print-will').disabled = true;
-    shownWill = false;
-  }
-
-  function calculateWill() {
-    const fields = heirFields();
-    for (const input of fields) setError(input.id, '');
-    for (const id of ['travel-hours', 'copy-sheets']) setError(id, '');
-    for (const input of fields) {
-      const refused = refusedText(input.value);
-      if (refused) {
-        clearWill();
-        setError(input.id, refused);
-        return false;
-      }
-    }
-    for (const id of ['travel-hours', 'copy-sheets']) {
-      const refused = refusedText($(id).value);
-      if (refused) {
-        clearWill();
-        setError(id, refused);
-        return false;
-      }
-    }
-    // No share typed: no bill to show, nor to print.
-    if (fields.every((input) => input.value.trim() === '')) {
-      clearWill();
-      return false;
-    }
-    if (dateNotADate()) {
-      clearWill();
-      $('will-result').append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
-      return false;
-    }
-    let r;
-    try {
-      r = ask('ranvelo_will', ['string', 'number', 'number', 'number', 'string', 'string', 'string'],
-        [fields.map((input) => input.value.replaceAll('\n', ' ')).join('\n'),
-          $('grave-keeper').checked ? 1 : 0, $('revocation').checked ? 1 : 0,
-          $('travels').checked ? 1 : 0, $('travel-hours').value, $('copy-sheets').value, referenceDate()]);
-    } catch {
-      clearWill();
-      $('will-result').append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
-      return false;
-    }
-    if (!r.ok) {
-      clearWill();
-      if ($(r.field)) setError(r.field, r.message);
-      else $('will-result').append(element('p', 'error', r.message));
-      return false;
-    }
-    renderWill(r);
-    return true;
-  }
-
-  function renderWill(r) {
-    const area = $('will-result');
-    area.replaceChildren();
-    area.append(element('h3', 'result-title', r.title));
-    area.append(element('p', 'summary', `${r.input}：${r.inputText}　基準日：${r.asOfText}`));
-    const table = element('table', 'values will-parts');
-    const body = element('tbody');
-    for (const [i, part] of r.parts.entries()) {
-      const tr = element('tr', i === r.parts.length - 1 ? 'total' : '');
-      tr.append(Object.assign(element('th', '', part.caption), { scope: 'row' }));
-      const td = element('td', '', part.yen);
-      td.dataset.plain = part.plain;
-      tr.append(td);
-      body.append(tr);
-    }
-    table.append(body);
-    area.append(table);
-    area.append(element('h4', 'working-caption', '計算の内訳'));
-    area.append(element('pre', 'working', r.working.replace(/^\n/, '')));
-    const total = r.parts[r.parts.length - 1];
-    $('will-announce').textContent = `遺言の手数料 合計 ${total.yen}`;
-    $('print-will').disabled = false;
-    shownWill = true;
-  }
-
   // A panel's question to the core, given texts: its answer, or none when the date, the core or
   // a field stops it, which is then said in the panel's result area or beside the field.
   function askForPanel(resultId, name, args) {
@@ -1046,7 +907,7 @@
     return true;
   }
 
-  // The calculators with a form of their own (a claim's interest), each a panel drawn from the
+  // The calculators with a form of their own (a will per heir, a claim's interest), each a panel drawn from the
   // core's description of its form: fields, rows added and removed, each refusal beside its
   // field, the values first, then the result's table, its working and its statement.
   let forms = [];
@@ -1057,12 +918,18 @@
     return group ? `${form}-${group}-${row}-${field}` : `${form}-${field}`;
   }
 
+  // A field's text as the core reads it: a box ticked is "1", one not ticked empty.
+  const formText = (e) => (e.type === 'checkbox' ? (e.checked ? '1' : '') : e.value.replace(/[\t\n\r]/g, ' '));
+  const formInputs = (within) => [...within.querySelectorAll('input, select')];
+
   function formEditor(f, id, caption, emptyMeans) {
-    const box = element('div', 'field');
+    const box = element('div', f.kind === 'flag' ? 'field check' : 'field');
     const label = element('label', '', caption);
     label.htmlFor = id;
     let input;
-    if (f.kind === 'choice') {
+    if (f.kind === 'flag') {
+      input = Object.assign(element('input'), { type: 'checkbox' });
+    } else if (f.kind === 'choice') {
       input = element('select');
       for (const c of f.choices) input.append(Object.assign(element('option', '', c.caption), { value: c.word }));
     } else {
@@ -1085,8 +952,21 @@
     const error = element('p', 'error');
     error.id = `${id}-error`;
     error.hidden = true;
-    box.prepend(label);
-    box.append(input, error);
+    const unit = f.unit || (f.kind === 'amount' ? '円' : '');
+    if (f.kind === 'flag') {
+      box.append(input, label, error);
+    } else {
+      box.prepend(label);
+      if (unit) {
+        // The unit beside its field, never wrapped under it.
+        const line = element('div', 'with-unit');
+        line.append(input, element('span', '', unit));
+        box.append(line);
+      } else {
+        box.append(input);
+      }
+      box.append(error);
+    }
     return box;
   }
 
@@ -1100,7 +980,7 @@
     li.append(remove);
     list.append(li);
     numberFormRows(form, group);
-    if (focus) li.querySelector('input, select').focus();
+    if (focus) formInputs(li)[0].focus();
     return li;
   }
 
@@ -1108,25 +988,27 @@
   function numberFormRows(form, group) {
     const rows = [...$(`${form.name}-${group.name}`).children];
     rows.forEach((li, i) => {
-      const kept = [...li.querySelectorAll('input, select')].map((e) => e.value);
+      const kept = formInputs(li).map((e) => e.value);
       const line = li.firstChild;
       line.replaceChildren();
       group.fields.forEach((f, k) => {
         const box = formEditor(f, formFieldId(form.name, group.name, i, f.name), `${group.caption}${i + 1}の${f.caption}`, i > 0);
-        if (kept[k] !== undefined) box.querySelector('input, select').value = kept[k];
+        if (kept[k] !== undefined) formInputs(box)[0].value = kept[k];
         line.append(box);
       });
       li.lastChild.setAttribute('aria-label', `${group.caption}${i + 1}を除く`);
     });
+    // No more rows than the core takes: the add button says so by being off.
+    const add = $(`${form.name}-${group.name}-add`);
+    if (add) add.disabled = rows.length >= Number(group.most);
   }
 
   // The form as typed, as the core reads it: a line a field, then a line a row.
   function formLines(form) {
-    const clean = (text) => text.replace(/[\t\n\r]/g, ' ');
-    const lines = form.fields.map((f) => `f\t${f.name}\t${clean($(formFieldId(form.name, '', 0, f.name)).value)}`);
+    const lines = form.fields.map((f) => `f\t${f.name}\t${formText($(formFieldId(form.name, '', 0, f.name)))}`);
     for (const group of form.rows) {
       for (const li of $(`${form.name}-${group.name}`).children) {
-        const texts = [...li.querySelectorAll('input, select')].map((e) => clean(e.value));
+        const texts = formInputs(li).map(formText);
         lines.push(['r', group.name, ...texts].join('\t'));
       }
     }
@@ -1142,7 +1024,11 @@
     $(`${form.name}-values`).replaceChildren();
     $(`print-${form.name}`).disabled = true;
     formLinks.delete(form.name);
-    const texts = [...panel.querySelectorAll('input')].map((e) => e.value);
+    // A field asked under a flag is open while the flag is ticked.
+    for (const f of form.fields) {
+      if (f.askedWhen) $(formFieldId(form.name, '', 0, f.name)).disabled = !$(formFieldId(form.name, '', 0, f.askedWhen)).checked;
+    }
+    const texts = [...panel.querySelectorAll('input:not([type=checkbox])')].map((e) => e.value);
     const refused = texts.map(refusedText).find((t) => t);
     if (refused) {
       area.append(element('p', 'error', refused));
@@ -1236,6 +1122,7 @@
       error.hidden = true;
       const add = element('button', '', group.add);
       add.type = 'button';
+      add.id = `${name}-${group.name}-add`;
       add.addEventListener('click', () => {
         if (addFormRow(form, group, true)) calculateForm(form);
       });
@@ -1250,7 +1137,9 @@
     print.type = 'button';
     print.id = `print-${name}`;
     print.disabled = true;
-    actions.append(link, print);
+    // A link only where a case has words of its own to carry.
+    if (form.link) actions.append(link);
+    actions.append(print);
     f.append(actions);
     const announce = element('p', 'visually-hidden');
     announce.id = `${name}-announce`;
@@ -1269,7 +1158,7 @@
       li.remove();
       numberFormRows(form, group);
       calculateForm(form);
-      (next?.querySelector('input, select') ?? event.currentTarget.querySelector('input')).focus();
+      (next ? formInputs(next)[0] : event.currentTarget.querySelector('input')).focus();
     });
     print.addEventListener('click', () => {
       if (!calculateForm(form)) return;
@@ -1316,14 +1205,18 @@
       $(`${form.name}-panel`).scrollIntoView();
       return;
     }
-    for (const f of form.fields) $(formFieldId(form.name, '', 0, f.name)).value = r.fields[f.name] ?? (f.kind === 'choice' ? f.choices[0].word : '');
+    for (const f of form.fields) {
+      const e = $(formFieldId(form.name, '', 0, f.name));
+      const text = r.fields[f.name] ?? (f.kind === 'choice' ? f.choices[0].word : '');
+      if (f.kind === 'flag') e.checked = text !== ''; else e.value = text;
+    }
     for (const group of form.rows) {
       const list = $(`${form.name}-${group.name}`);
       list.replaceChildren();
       for (const texts of r.rows[group.name] ?? []) {
         const li = addFormRow(form, group, false);
         if (!li) break;
-        [...li.querySelectorAll('input, select')].forEach((e, i) => { e.value = texts[i] ?? ''; });
+        formInputs(li).forEach((e, i) => { e.value = texts[i] ?? ''; });
       }
     }
     calculateForm(form);
@@ -1343,7 +1236,6 @@
       return;
     }
     calculators = ask('ranvelo_calculators', [], []);
-    maxHeirs = Number(ask('ranvelo_limits', [], []).heirs);
     claimKinds = ask('ranvelo_claim_kinds', [], []);
     filingList = ask('ranvelo_filings', [], []);
     buildFormPanels();
@@ -1405,21 +1297,6 @@
       if (event.target.matches('.quick-columns input')) chooseColumns();
     });
     $('copy-link').addEventListener('click', copyLink);
-    addHeir(false);
-    addHeir(false);
-    calculateWill();
-    $('will-form').addEventListener('input', calculateWill);
-    $('will-form').addEventListener('submit', (event) => event.preventDefault());
-    $('add-heir').addEventListener('click', () => {
-      if (addHeir(true)) calculateWill();
-    });
-    $('heirs').addEventListener('click', (event) => {
-      if (event.target.matches('.remove-heir')) removeHeir(event.target.closest('li'));
-    });
-    $('print-will').addEventListener('click', () => {
-      if (shownWill) printPart('printing-will');
-    });
-    $('as-of').addEventListener('change', calculateWill);
     addClaim(false);
     $('claims-form').addEventListener('submit', (event) => event.preventDefault());
     $('claims-form').addEventListener('input', calculateClaims);
