@@ -14,7 +14,7 @@ import re
 import subprocess
 import sys
 
-CEILING = 200 * 1024
+CEILING = 200_000  # 200 KB, as a mail or a disk counts them
 
 # Printable ASCII but for what could end or confuse the element it sits in: < > & quotes,
 # the backslash, the backquote and the space. 85 of them, in order.

@@ -1164,8 +1164,8 @@ describe('the page', () => {
     assert.ok(!printed.text.includes('早見表'), printed.text);
   });
 
-  it('is at most 200 KB (204,800 bytes) with every calculator in it', () => {
-    assert.ok(statSync(pagePath).size <= 200 * 1024, `${statSync(pagePath).size} bytes`);
+  it('is at most 200 KB (200,000 bytes) with every calculator in it', () => {
+    assert.ok(statSync(pagePath).size <= 200_000, `${statSync(pagePath).size} bytes`);
     // The core is carried packed, not as the loader's own base64.
     const html = readFileSync(pagePath, 'utf8');
     assert.doesNotMatch(html, /base64,[A-Za-z0-9+/]{1000}/);
