@@ -545,8 +545,8 @@ describe('the page', () => {
         || document.activeElement.getAttribute('aria-label')));
     }
     assert.deepEqual(reached.filter((id, i) => id !== reached[i - 1]),
-      ['filing', 'parties', 'as-of', 'calculate', '訴　状をコピー', '控　訴をコピー', '上　告をコピー', '支払命令をコピー',
-        '借地非訟をコピー', '調停申立をコピー', 'addressee', 'subject', 'withholding', 'copy-link',
+      ['filing', 'parties', 'as-of', 'addressee', 'subject', 'calculate', '訴　状をコピー', '控　訴をコピー', '上　告をコピー',
+        '支払命令をコピー', '借地非訟をコピー', '調停申立をコピー', 'withholding', 'copy-link',
         'print-result']);
   });
 
@@ -1003,6 +1003,9 @@ describe('the page', () => {
       const shown = await page.$$eval('#claims-result tr td', (cells) => cells.map((td) => td.dataset.plain));
       // A value with no figure for the day is shown without one.
       assert.deepEqual(shown, stamps.slice(1).map((v) => (v === '未確認' ? '' : v)), c.what);
+      // The value and the suit's stamp at the top of the panel, as the list below has them.
+      assert.deepEqual(await page.$$eval('#claims-values td', (cells) => cells.map((td) => td.dataset.plain)),
+        shown.slice(0, 2), c.what);
     }
   });
 
@@ -1097,9 +1100,21 @@ describe('the page', () => {
     assert.equal(await filingsTotal(), null);
     assert.match(await page.textContent('#filing-2-count-error'), /1/);
     await page.fill('#filing-2-count', '1');
+    // The total where the eye is while a count is typed: the top of the panel, in view.
+    await page.focus('#filing-4-count');
+    assert.equal(await page.$eval('#filings-values td', (td) => td.dataset.plain), '12000');
+    assert.ok(await page.$eval('#filings-values', (e) => {
+      const box = e.getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight;
+    }), 'the total in view');
+    assert.match(await page.textContent('#filings-result .summary'), /基準日：/);
+    // Addressed without any other calculation on the page: 宛先 and 件名 are the page's.
+    assert.ok(await page.isHidden('#result-actions'));
+    await page.fill('#addressee', '乙山花子様');
+    await page.fill('#subject', '債権執行事件');
     const printed = await printThrough('print-filings');
     assert.match(printed.info, /Page size:.*\(A4\)/);
-    for (const said of ['申立ての手数料（定額）', '合計：12,000円', 'courts.go.jp']) {
+    for (const said of ['申立ての手数料（定額）', '合計：12,000円', 'courts.go.jp', '宛先：乙山花子様', '件名：債権執行事件']) {
       assert.ok(printed.text.includes(said), `${said}\n${printed.text}`);
     }
     assert.ok(!printed.text.includes('早見表'), printed.text);

@@ -690,10 +690,26 @@
     }).join('\t')).join('\n');
   }
 
+  // A panel's headline values, [caption, as shown, plain] each, as a table at its top.
+  function headline(values) {
+    const table = element('table', 'values');
+    const body = element('tbody');
+    for (const [caption, shown, plain] of values) {
+      const td = element('td', '', shown);
+      td.dataset.plain = plain;
+      const tr = element('tr');
+      tr.append(Object.assign(element('th', '', caption), { scope: 'row' }), td);
+      body.append(tr);
+    }
+    table.append(body);
+    return table;
+  }
+
   function clearClaims() {
     for (const error of $('claims-panel').querySelectorAll('.error')) error.hidden = true;
     for (const input of $('claims-panel').querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
     $('claims-result').replaceChildren();
+    $('claims-values').replaceChildren();
     $('claims-link').disabled = true;
   }
 
@@ -739,6 +755,8 @@
     area.append(element('h4', 'working-caption', '計算の内訳'));
     area.append(element('pre', 'working', r.working.replace(/^\n/, '')));
     $('claims-announce').textContent = `訴額 ${r.values[0].shown}`;
+    // The value and the suit's stamp where the eye is while typing: the top of the panel.
+    $('claims-values').replaceChildren(headline(r.values.slice(0, 2).map((v) => [v.caption, v.shown, v.confirmed ? v.plain : ''])));
     $('claims-link').disabled = false;
   }
 
@@ -870,6 +888,7 @@
     for (const error of $('filings-panel').querySelectorAll('.error')) error.hidden = true;
     for (const input of $('filings-panel').querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
     $('filings-result').replaceChildren();
+    $('filings-values').replaceChildren();
     $('print-filings').disabled = true;
     if ($('filing-rows').children.length === 0) return false;
     for (const input of $('filing-rows').querySelectorAll('input')) {
@@ -883,6 +902,8 @@
       [filingRows(), referenceDate(), $('addressee').value, $('subject').value]);
     if (!r) return false;
     const area = $('filings-result');
+    area.append(element('p', 'summary', `基準日：${r.asOfText}`));
+    $('filings-values').replaceChildren(headline([['合計', r.total.yen, r.total.plain]]));
     const table = element('table', 'values filing-values');
     const body = element('tbody');
     for (const line of r.lines) {
@@ -899,7 +920,7 @@
     area.append(table);
     // What the total leaves out, said beside it.
     if (r.total.leftOut) area.append(element('p', 'left-out', r.total.leftOut));
-    area.append(element('h4', 'working-caption', '計算の内訳'));
+    area.append(element('h3', 'working-caption', '計算の内訳'));
     area.append(element('pre', 'working', r.working));
     $('filings-print').textContent = r.statement;
     $('filings-announce').textContent = `申立ての手数料 合計 ${r.total.yen}`;
