@@ -101,12 +101,23 @@ std::string UnknownStatutoryRate(CivilDate day) {
 }
 
 InterestCaps InterestCapsFor(Money principal) {
-  // 利息制限法1条 and 4条1項.
-  if (principal < Money::Yen(100'000)) return {{20, 100}, {292, 1000}, "10万円未満"};
-  if (principal < Money::Yen(1'000'000)) {
-    return {{18, 100}, {2628, 10000}, "10万円以上100万円未満"};
-  }
-  return {{15, 100}, {219, 1000}, "100万円以上"};
+  // 利息制限法1条: the interest's cap by the principal's band, each band up to the next's start;
+  // 4条1項: damages up to 1.46 times it.
+  struct Band {
+    Money from;
+    Rate interest;
+  };
+  static constexpr Band kBands[] = {
+      {Money(), {20, 100}}, {Money::Yen(100'000), {18, 100}}, {Money::Yen(1'000'000), {15, 100}}};
+  constexpr Rate kDamagesTimes{146, 100};
+  std::size_t i = 0;
+  while (i + 1 < std::size(kBands) && !(principal < kBands[i + 1].from)) ++i;
+  const Band& band = kBands[i];
+  const bool last = i + 1 == std::size(kBands);
+  std::string said = i == 0 ? std::string() : Cat(UnitYenText(band.from), "以上");
+  if (!last) said += Cat(UnitYenText(kBands[i + 1].from), "未満");
+  const Rate damages{band.interest.num * kDamagesTimes.num, band.interest.den * kDamagesTimes.den};
+  return {band.interest, damages, std::move(said)};
 }
 
 std::string AnnualRateText(Rate rate) {

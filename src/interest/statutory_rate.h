@@ -46,7 +46,7 @@ std::string UnknownStatutoryRate(CivilDate day);
 struct InterestCaps {
   Rate interest;
   Rate damages;
-  std::string_view band;  // "10万円以上100万円未満"
+  std::string band;  // "10万円以上100万円未満"
 };
 InterestCaps InterestCapsFor(Money principal);
 

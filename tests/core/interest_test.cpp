@@ -150,15 +150,18 @@ TEST(InterestTest, TheStatutoryRateIsTheOneOfTheDayOfDefault) {
 TEST(InterestTest, CapsOfTheInterestLimitationActByPrincipal) {
   const struct {
     int64_t principal;
-    std::string interest, damages;
-  } cases[] = {{99'999, "年20%", "年29.2%"},
-               {100'000, "年18%", "年26.28%"},
-               {999'999, "年18%", "年26.28%"},
-               {1'000'000, "年15%", "年21.9%"}};
+    std::string interest, damages, band;
+  } cases[] = {{0, "年20%", "年29.2%", "10万円未満"},
+               {99'999, "年20%", "年29.2%", "10万円未満"},
+               {100'000, "年18%", "年26.28%", "10万円以上100万円未満"},
+               {999'999, "年18%", "年26.28%", "10万円以上100万円未満"},
+               {1'000'000, "年15%", "年21.9%", "100万円以上"},
+               {99'999'999'999, "年15%", "年21.9%", "100万円以上"}};
   for (const auto& c : cases) {
     const InterestCaps caps = InterestCapsFor(Money::Yen(c.principal));
     EXPECT_EQ(AnnualRateText(caps.interest), c.interest) << c.principal;
     EXPECT_EQ(AnnualRateText(caps.damages), c.damages) << c.principal;
+    EXPECT_EQ(caps.band, c.band) << c.principal;
   }
 }
 
