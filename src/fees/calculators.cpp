@@ -284,22 +284,16 @@ ResultTable InterestTable(const CalculatorInput& input, CivilDate) {
   const InterestCase& c = std::get<InterestInput>(input).interest;
   const InterestResult r = ComputeInterest(c);
   ResultTable table{{"期間", "日数・年数", "割る日数", "利率", "元本", "額"}, {}};
-  std::size_t pay = 0;
-  const auto payments_until = [&](std::optional<CivilDate> before) {
-    for (; pay < r.payments.size(); ++pay) {
-      const AppliedPayment& a = r.payments[pay];
-      if (before && *before < a.payment.day) break;
-      table.rows.push_back({Cat(JapaneseDate(a.payment.day), " 支払"), "", "", "",
-                            Cat("残 ", FractionText(a.principal_after)),
-                            Cat("−", YenText(a.payment.amount))});
+  for (const InterestEvent& e : InterestEvents(r)) {
+    if (const AppliedPayment* a = e.payment) {
+      table.rows.push_back({Cat(JapaneseDate(a->payment.day), " 支払"), "", "", "",
+                            Cat("残 ", FractionText(a->principal_after)),
+                            Cat("−", YenText(a->payment.amount))});
+      continue;
     }
-  };
-  for (const InterestPart& part : r.parts) {
-    payments_until(DayBefore(part.piece.from));
-    const PartTexts t = TextsOf(part);
+    const PartTexts t = TextsOf(*e.part);
     table.rows.push_back({t.days, t.length, t.divisor, t.rate, t.principal, t.amount});
   }
-  payments_until(std::nullopt);
   return table;
 }
 // What the case rests on, each period with its rate, then each part and payment, the sums, the

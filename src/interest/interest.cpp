@@ -127,23 +127,36 @@ PartTexts TextsOf(const InterestPart& part) {
   return t;
 }
 
+std::vector<InterestEvent> InterestEvents(const InterestResult& r) {
+  std::vector<InterestEvent> events;
+  std::size_t pay = 0;
+  const auto payments_until = [&](const std::optional<CivilDate> before) {
+    for (; pay < r.payments.size(); ++pay) {
+      if (before && *before < r.payments[pay].payment.day) break;
+      events.push_back({nullptr, &r.payments[pay]});
+    }
+  };
+  for (const InterestPart& part : r.parts) {
+    payments_until(DayBefore(part.piece.from));
+    events.push_back({&part, nullptr});
+  }
+  payments_until(std::nullopt);
+  return events;
+}
+
 std::vector<std::string> InterestWorkingLines(const InterestCase& c, const InterestResult& r) {
   std::vector<std::string> lines;
   lines.push_back(Cat("計算方法：", c.count->name, "。起算日から1年に満つる期間は年利で、",
                       c.count->rule, "。各部分は端数のまま合算します"));
-  std::size_t pay = 0;
-  const auto said_payments_until = [&](const std::optional<CivilDate> before) {
-    for (; pay < r.payments.size(); ++pay) {
-      const AppliedPayment& a = r.payments[pay];
-      if (before && *before < a.payment.day) break;
-      lines.push_back(Cat(JapaneseDate(a.payment.day), " 支払 ", YenText(a.payment.amount),
-                          "：費用 ", FractionText(a.to_costs), "、利息・損害金 ",
-                          FractionText(a.to_interest), "、元本 ", FractionText(a.to_principal),
-                          "に充当（民法489条1項）。残元本 ", FractionText(a.principal_after)));
+  for (const InterestEvent& e : InterestEvents(r)) {
+    if (const AppliedPayment* a = e.payment) {
+      lines.push_back(Cat(JapaneseDate(a->payment.day), " 支払 ", YenText(a->payment.amount),
+                          "：費用 ", FractionText(a->to_costs), "、利息・損害金 ",
+                          FractionText(a->to_interest), "、元本 ", FractionText(a->to_principal),
+                          "に充当（民法489条1項）。残元本 ", FractionText(a->principal_after)));
+      continue;
     }
-  };
-  for (const InterestPart& part : r.parts) {
-    said_payments_until(DayBefore(part.piece.from));
+    const InterestPart& part = *e.part;
     const PartTexts t = TextsOf(part);
     const std::string formula =
         part.piece.years > 0
@@ -151,7 +164,6 @@ std::vector<std::string> InterestWorkingLines(const InterestCase& c, const Inter
             : Cat(t.principal, " × ", t.rate, " × ", Decimal(part.piece.days), "/", t.divisor);
     lines.push_back(Cat(t.days, "（", t.length, "）", formula, " = ", t.amount));
   }
-  said_payments_until(std::nullopt);
   lines.push_back(Cat("利息・損害金の合計 ", FractionText(r.accrued), "、うち未払 ",
                       FractionText(r.interest_unpaid), " → 円未満切捨て ",
                       YenText(r.interest_yen)));

@@ -79,6 +79,15 @@ struct InterestResult {
 // Throws std::overflow_error when a figure is beyond what can be computed.
 InterestResult ComputeInterest(const InterestCase& c);
 
+// The parts and the payments of a result in the order of their days, as the working and the
+// table list them: a payment before the part that starts after its day. Each one names its
+// part or its payment.
+struct InterestEvent {
+  const InterestPart* part = nullptr;
+  const AppliedPayment* payment = nullptr;
+};
+std::vector<InterestEvent> InterestEvents(const InterestResult& r);
+
 // The working line by line: the method, each part, each payment, the cut at the end.
 std::vector<std::string> InterestWorkingLines(const InterestCase& c, const InterestResult& r);
 // One part as the table and the working say it: "2021年8月2日から2023年8月1日まで", "2年",

@@ -15,7 +15,9 @@
 namespace ranvelo {
 namespace {
 
-std::string Said(const Calculation& c) { return c.workings().Text(2); }
+std::string Said(const Calculation& c) {
+  return c.workings().Text(2);
+}
 
 // Every case of the shared table, read from its words by the form the dialog and the page fill.
 TEST(InterestTest, EveryCaseOfTheTableGivesItsFiguresOrItsRefusal) {
@@ -60,6 +62,31 @@ TEST(InterestTest, TheWorkingShowsEachPartAndTheOneCut) {
             std::string::npos)
       << lines[1];
   EXPECT_NE(lines[3].find("円未満切捨て 36,690円"), std::string::npos) << lines[3];
+}
+
+// The working and the table list parts and payments by their days from one list: a payment
+// stands after the part that ends on its day and before the one that starts the day after; one
+// after the last part's end stands last.
+TEST(InterestTest, PaymentsStandBetweenThePartsByTheirDays) {
+  InterestCase c;
+  c.principal = Money::Yen(1'000'000);
+  c.periods.push_back({{2024, 1, 1}, {2024, 12, 31}, RateSource::kGiven, {10, 100}, ""});
+  c.payments.push_back({{2024, 3, 31}, Money::Yen(100'000)});
+  c.payments.push_back({{2025, 1, 15}, Money::Yen(1'000)});
+  const InterestResult r = ComputeInterest(c);
+  const std::vector<InterestEvent> events = InterestEvents(r);
+  std::string order;
+  for (const InterestEvent& e : events) order += e.payment != nullptr ? "P" : "I";
+  EXPECT_EQ(order, "IPIP");
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].part->piece.to, (CivilDate{2024, 3, 31}));
+  EXPECT_EQ(events[2].part->piece.from, (CivilDate{2024, 4, 1}));
+  EXPECT_EQ(events[3].payment->payment.day, (CivilDate{2025, 1, 15}));
+  // The working says them in that order.
+  const std::vector<std::string> lines = InterestWorkingLines(c, r);
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_NE(lines[2].find("2024年3月31日 支払"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[4].find("2025年1月15日 支払"), std::string::npos) << lines[4];
 }
 
 // A part of a day's fraction rounded before adding moves the total: 87,510 against 87,511 is
