@@ -7,6 +7,7 @@
 #include "claim/summary_court.h"
 #include "fees/attorney.h"
 #include "fees/court_sums.h"
+#include "fees/court_sums_form.h"
 #include "fees/notarial_will.h"
 #include "fees/out_of_court.h"
 #include "fees/stamp.h"
@@ -334,6 +335,19 @@ ResultTable WillTable(const CalculatorInput& input, CivilDate as_of) {
 // the statement lists a will as any calculation.
 constexpr CalculatorForm kWillForm{&WillForm, &WillRead, nullptr, &WillTable, nullptr};
 
+// The court fees worked out by hand: each its form of amounts, offered together in one dialog;
+// the batch and the page's calculation read them from their amounts' text.
+template <CalculatorId kId>
+const FormDescription& SumForm() {
+  return CourtSumForm(kId);
+}
+template <CalculatorId kId>
+FormReading SumRead(const FilledForm& form) {
+  return ReadCourtSumForm(kId, form);
+}
+template <CalculatorId kId>
+constexpr CalculatorForm kSumForm{&SumForm<kId>, &SumRead<kId>, nullptr, nullptr, nullptr};
+
 constexpr CalculatorForm kInterestForm{&InterestForm, &InterestRead, &InterestWords, &InterestTable,
                                        &InterestAttachment};
 
@@ -460,7 +474,8 @@ constexpr Calculator kCalculators[] = {
      .title = "訴えの変更・同じ目的の反訴（差額）",
      .withheld = false,
      .known_from = kStampFirstEdition,
-     .court_sum = true},
+     .court_sum = true,
+     .form = &kSumForm<CalculatorId::kClaimChange>},
     {.id = CalculatorId::kAfterProcedure,
      .name = "after-procedure",
      .input_caption = "訴訟物の価格",
@@ -472,7 +487,8 @@ constexpr Calculator kCalculators[] = {
      .title = "支払督促・調停・労働審判の後の訴え",
      .withheld = false,
      .known_from = kStampFirstEdition,
-     .court_sum = true},
+     .court_sum = true,
+     .form = &kSumForm<CalculatorId::kAfterProcedure>},
     {.id = CalculatorId::kLabourTribunal,
      .name = "labour-tribunal",
      .input_caption = "労働審判を求める事項の価額",
@@ -484,7 +500,8 @@ constexpr Calculator kCalculators[] = {
      .title = "労働審判の申立て",
      .withheld = false,
      .known_from = kStampFirstEdition,
-     .court_sum = true},
+     .court_sum = true,
+     .form = &kSumForm<CalculatorId::kLabourTribunal>},
     {.id = CalculatorId::kNonMeritsAppeal,
      .name = "non-merits-appeal",
      .input_caption = "訴訟物の価格",
@@ -496,7 +513,8 @@ constexpr Calculator kCalculators[] = {
      .title = "請求について判断しなかった判決への控訴・上告",
      .withheld = false,
      .known_from = kStampFirstEdition,
-     .court_sum = true},
+     .court_sum = true,
+     .form = &kSumForm<CalculatorId::kNonMeritsAppeal>},
     {.id = CalculatorId::kWithdrawalRefund,
      .name = "withdrawal-refund",
      .input_caption = "納めた手数料の額",
@@ -507,7 +525,8 @@ constexpr Calculator kCalculators[] = {
      .taxed = false,
      .title = "取下げによる手数料の還付",
      .withheld = false,
-     .court_sum = true},
+     .court_sum = true,
+     .form = &kSumForm<CalculatorId::kWithdrawalRefund>},
     {.id = CalculatorId::kUnvaluable,
      .name = "unvaluable",
      .input_caption = "併せて請求するほかの価額",
@@ -519,7 +538,8 @@ constexpr Calculator kCalculators[] = {
      .title = "訴額を算定できない請求",
      .title_note = &UnvaluableTitleNote,
      .withheld = false,
-     .court_sum = true},  // by the table and the deemed value of the day
+     .court_sum = true,
+     .form = &kSumForm<CalculatorId::kUnvaluable>},  // by the table and the deemed value of the day
     // Beyond the windows' and the batch's kinds: a will's shares.
     {.id = CalculatorId::kNotarialWill,
      .name = "notarial-will",
@@ -800,7 +820,7 @@ CalculatorId IdOf(const Calculator& calculator) {
 std::vector<const Calculator*> FormCalculators() {
   std::vector<const Calculator*> out;
   for (const Calculator& c : kCalculators) {
-    if (c.form != nullptr) out.push_back(&c);
+    if (c.form != nullptr && !c.court_sum) out.push_back(&c);
   }
   return out;
 }

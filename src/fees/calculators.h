@@ -214,7 +214,8 @@ std::span<const Calculator> Calculators();
 // 2"; "離婚訴訟（附帯処分 3件、損害賠償 3,000,000円）".
 std::string FilingLineText(const FilingLine& line);
 
-// The calculators with a form of their own, in the order of CalculatorId.
+// The calculators with a form of their own offered each on its own, in the order of
+// CalculatorId: the court fees worked out by hand, which have forms too, are offered together.
 std::vector<const Calculator*> FormCalculators();
 // The one of that command-line name, or nullptr.
 const Calculator* FindFormCalculator(std::string_view name);

@@ -18,7 +18,6 @@
 #include "context_menu.h"
 #include "form_harness.h"
 #include "type_over.h"
-#include "ui/dialogs/court_sums_dialog.h"
 #include "ui/field/number_field.h"
 #include "ui/form/form_dialog.h"
 #include "ui/statement/statement_window.h"
@@ -81,7 +80,7 @@ private slots:
     QWidget* field = window == "statement"
                          ? static_cast<QWidget*>(static_cast<StatementWindow*>(w)->subject)
                      : window == "will" ? static_cast<FormDialog*>(w)->editor("heirs", 0, "share")
-                                        : w->findChild<TNValEdit*>();
+                                        : static_cast<FormDialog*>(w)->editor("later");
     field->setFocus();
     if (auto* number = qobject_cast<TNValEdit*>(field)) {
       // An amount typed is taken back by the first Escape; the second closes the dialog.
@@ -219,18 +218,19 @@ private slots:
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     TypeAmount(f.NValEdit7, QStringLiteral("5000000"));  // typed, not computed
     ChooseFromContextMenu(f.NValEdit3, QStringLiteral("裁判所の手数料（差額・還付など）"));
-    CourtSumsDialog* c = f.courtSumsDialog();
-    QCOMPARE(c->earlier->text(), QString("1,234,567"));
+    FormDialog* c = f.courtSumsDialog();
+    const auto earlier = [c] { return static_cast<QLineEdit*>(c->editor("earlier")); };
+    QCOMPARE(earlier()->text(), QString("1,234,567"));
     c->close();
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     ChooseFromContextMenu(f.NValEdit3, QStringLiteral("裁判所の手数料（差額・還付など）"));
-    QCOMPARE(c->earlier->text(), QString("5,000,000"));
-    TypeAmount(c->earlier, QStringLiteral("4000000"));
+    QCOMPARE(earlier()->text(), QString("5,000,000"));
+    TypeOver(earlier(), QStringLiteral("4,000,000"));
     c->close();
     TypeAmount(f.NValEdit7, QStringLiteral("6000000"));
     QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
     ChooseFromContextMenu(f.NValEdit3, QStringLiteral("裁判所の手数料（差額・還付など）"));
-    QCOMPARE(c->earlier->text(), QString("4,000,000"));  // the user's own stays
+    QCOMPARE(earlier()->text(), QString("4,000,000"));  // the user's own stays
 
     QTest::mouseClick(f.BitBtn12, Qt::LeftButton);
     auto* w = f.findChild<TForm2*>();

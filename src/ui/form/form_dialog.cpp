@@ -76,17 +76,99 @@ void Say(QLabel* label, const QString& text) {
 }  // namespace
 
 FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculator, QWidget* owner)
-    : QWidget(owner, Qt::Window),
-      m_context(context),
-      m_calculator(calculator),
-      m_form(calculator.form->description()) {
-  setObjectName(FromUtf8(m_form.name) + QStringLiteral("Dialog"));
+    : FormDialog(context, {&calculator}, FromUtf8(calculator.form->description().title),
+                 FromUtf8(calculator.form->description().name) + QStringLiteral("Dialog"), owner) {}
+
+FormDialog::FormDialog(AppContext& context, std::vector<const ranvelo::Calculator*> family,
+                       const QString& title, const QString& name, QWidget* owner)
+    : QWidget(owner, Qt::Window), m_context(context), m_family(std::move(family)) {
+  setObjectName(name);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProportionalJapaneseFont(kWindowFontPixels));
-  ShowReferenceDateInTitle(this, context.referenceDate(), FromUtf8(m_form.title));
+  ShowReferenceDateInTitle(this, context.referenceDate(), title);
+
+  // Calculators offered together: the one chosen draws its form below.
+  if (m_family.size() > 1) {
+    kind = new QComboBox;
+    kind->setObjectName(QStringLiteral("kind"));
+    kind->setAccessibleName(QStringLiteral("計算"));
+    for (const ranvelo::Calculator* c : m_family) {
+      kind->addItem(FromUtf8(ranvelo::TitleOf(*c)), static_cast<int>(c->id));
+    }
+    kind->installEventFilter(new ReturnMovesOn(kind));
+  }
+  m_scroll = new QScrollArea;
+  m_scroll->setWidgetResizable(true);
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setMinimumHeight(m_family.size() > 1 ? 120 : 300);
+  m_results = new QFormLayout;
+
+  table = new QTableWidget;
+  table->setObjectName(QStringLiteral("resultTable"));
+  table->setAccessibleName(QStringLiteral("計算の明細"));
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->hide();
+  // Tab leaves the table for the buttons below, as it does every other control.
+  table->setTabKeyNavigation(false);
+  table->setMinimumHeight(120);
+
+  const CalculationDialogParts parts = MakeCalculationDialogParts(70);
+  working = parts.working;
+  recordButton = parts.record;
+  copyButton = parts.copy;
+  closeButton = parts.close;
+
+  auto* top = new QHBoxLayout;
+  auto* inputColumn = new QVBoxLayout;
+  if (kind != nullptr) {
+    auto* chooser = new QFormLayout;
+    chooser->addRow(QStringLiteral("計算"), kind);
+    inputColumn->addLayout(chooser);
+  }
+  inputColumn->addWidget(m_scroll, 1);
+  top->addLayout(inputColumn, 3);
+  // The values beside the inputs, where the eye is while typing; the table below them.
+  auto* resultColumn = new QVBoxLayout;
+  resultColumn->addLayout(m_results);
+  resultColumn->addStretch(1);
+  top->addLayout(resultColumn, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top, 5);
+  layout->addWidget(table, 3);
+  layout->addWidget(working, 2);
+  layout->addLayout(parts.buttons);
+
+  connect(recordButton, &QPushButton::clicked, this, &FormDialog::record);
+  connect(copyButton, &QPushButton::clicked, this,
+          [this] { QApplication::clipboard()->setText(working->toPlainText()); });
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(&context.referenceDate(), &ReferenceDate::changed, this, &FormDialog::calculate);
+  AddDialogKeys(this, true);
+  AddStatementShortcut(this, context.statementLog());
+
+  build(*m_family.front());
+  if (kind != nullptr) {
+    connect(kind, &QComboBox::currentIndexChanged, this,
+            [this](int index) { build(*m_family.at(static_cast<std::size_t>(index))); });
+  }
+  resize(m_family.size() > 1 ? 720 : 980, m_family.size() > 1 ? 620 : 720);
+}
+
+void FormDialog::choose(ranvelo::CalculatorId id) {
+  if (kind != nullptr) kind->setCurrentIndex(kind->findData(static_cast<int>(id)));
+}
+
+void FormDialog::build(const ranvelo::Calculator& calculator) {
+  m_calculator = &calculator;
+  m_form = &calculator.form->description();
+  m_fields.clear();
+  m_groups.clear();
+  m_request.reset();
+  m_offered.clear();
+  const ranvelo::FormDescription& form = *m_form;
 
   auto* fields = new QFormLayout;
-  for (const ranvelo::FormField& f : m_form.fields) {
+  for (const ranvelo::FormField& f : form.fields) {
     QWidget* edit = makeEditor(f, FromUtf8(f.caption), true);
     QLabel* said = RefusalLabel();
     said->setObjectName(FromUtf8(f.name) + QStringLiteral("Refusal"));
@@ -110,7 +192,7 @@ FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculato
 
   auto* body = new QVBoxLayout;
   body->addLayout(fields);
-  for (const ranvelo::FormRows& rows : m_form.rows) {
+  for (const ranvelo::FormRows& rows : form.rows) {
     auto* box = new QGroupBox(FromUtf8(rows.caption));
     box->setObjectName(FromUtf8(rows.name));
     auto* boxLayout = new QVBoxLayout(box);
@@ -146,13 +228,12 @@ FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculato
   body->addStretch(1);
   auto* inputs = new QWidget;
   inputs->setLayout(body);
-  auto* scroll = new QScrollArea;
-  scroll->setWidget(inputs);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  // The form drawn before goes with its editors.
+  delete m_scroll->takeWidget();
+  m_scroll->setWidget(inputs);
 
-  // The values beside the inputs, where the eye is while typing; the table below them.
-  auto* results = new QFormLayout;
+  while (m_results->rowCount() > 0) m_results->removeRow(0);
+  values.clear();
   for (std::size_t i = 0; i < calculator.output_captions.size(); ++i) {
     auto* value = new QLineEdit;
     value->setObjectName(QStringLiteral("value%1").arg(i + 1));
@@ -164,51 +245,16 @@ FormDialog::FormDialog(AppContext& context, const ranvelo::Calculator& calculato
     auto* line = new QHBoxLayout;
     line->addWidget(value);
     line->addWidget(new QLabel(QStringLiteral("円")));
-    results->addRow(FromUtf8(calculator.output_captions[i]), line);
+    m_results->addRow(FromUtf8(calculator.output_captions[i]), line);
     values.push_back(value);
   }
-  table = new QTableWidget;
-  table->setObjectName(QStringLiteral("resultTable"));
-  table->setAccessibleName(QStringLiteral("計算の明細"));
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->verticalHeader()->hide();
-  // Tab leaves the table for the buttons below, as it does every other control.
-  table->setTabKeyNavigation(false);
-  table->setMinimumHeight(120);
-
-  const CalculationDialogParts parts = MakeCalculationDialogParts(70);
-  working = parts.working;
-  recordButton = parts.record;
-  copyButton = parts.copy;
-  closeButton = parts.close;
-
-  auto* top = new QHBoxLayout;
-  scroll->setMinimumHeight(300);
-  top->addWidget(scroll, 3);
-  auto* resultColumn = new QVBoxLayout;
-  resultColumn->addLayout(results);
-  resultColumn->addStretch(1);
-  top->addLayout(resultColumn, 1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top, 5);
-  layout->addWidget(table, 3);
-  layout->addWidget(working, 2);
-  layout->addLayout(parts.buttons);
-
-  connect(recordButton, &QPushButton::clicked, this, &FormDialog::record);
-  connect(copyButton, &QPushButton::clicked, this,
-          [this] { QApplication::clipboard()->setText(working->toPlainText()); });
-  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
-  connect(&context.referenceDate(), &ReferenceDate::changed, this, &FormDialog::calculate);
-  AddDialogKeys(this, true);
-  AddStatementShortcut(this, context.statementLog());
+  table->setVisible(calculator.form->table != nullptr);
 
   for (GroupView& g : m_groups) {
     for (int i = 0; i < g.rows->least; ++i) addRow(g.rows->name);
   }
   chainTabs();
   calculate();
-  resize(980, 720);
 }
 
 QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& accessible,
@@ -360,6 +406,7 @@ void FormDialog::relayRows(GroupView& g) {
 void FormDialog::chainTabs() {
   // In reading order: the fields, each group's rows and its add button, then the buttons below.
   std::vector<QWidget*> order;
+  if (kind != nullptr) order.push_back(kind);
   for (const FieldView& f : m_fields) order.push_back(f.editor);
   for (const GroupView& g : m_groups) {
     for (const RowView& row : g.rows_shown) {
@@ -403,10 +450,10 @@ ranvelo::FilledForm FormDialog::filled() const {
 
 void FormDialog::calculate() {
   const ranvelo::FilledForm typed = filled();
-  const ranvelo::FormReading reading = m_calculator.form->read(typed);
+  const ranvelo::FormReading reading = m_calculator->form->read(typed);
   // A field asked only under a flag is open to typing while the flag is on.
   for (FieldView& f : m_fields) {
-    f.editor->setEnabled(ranvelo::FieldAsked(m_form, typed, *f.field));
+    f.editor->setEnabled(ranvelo::FieldAsked(*m_form, typed, *f.field));
   }
   for (FieldView& f : m_fields) Say(f.refusal, {});
   for (GroupView& g : m_groups) {
@@ -440,29 +487,43 @@ void FormDialog::calculate() {
     recordButton->setEnabled(false);
     return;
   }
-  m_request.emplace(m_calculator.id, *reading.input, m_context.referenceDate().current(), true);
+  m_request.emplace(m_calculator->id, *reading.input, m_context.referenceDate().current(), true);
   const ranvelo::Calculation calculation(*m_request);
   for (std::size_t i = 0; i < values.size() && i < calculation.count(); ++i) {
     const ranvelo::CalculatedValue v = calculation.value(i);
     values[i]->setText(v.confirmed ? FromUtf8(ranvelo::Grouped(v.exact))
                                    : FromUtf8(ranvelo::kUnconfirmedCell));
   }
-  const ranvelo::ResultTable result = m_calculator.form->table(*reading.input, m_request->as_of);
-  table->clear();
-  table->setColumnCount(static_cast<int>(result.columns.size()));
-  QStringList heads;
-  for (std::string_view c : result.columns) heads << FromUtf8(c);
-  table->setHorizontalHeaderLabels(heads);
-  table->setRowCount(static_cast<int>(result.rows.size()));
-  for (std::size_t r = 0; r < result.rows.size(); ++r) {
-    for (std::size_t c = 0; c < result.rows[r].size(); ++c) {
-      auto* item = new QTableWidgetItem(FromUtf8(result.rows[r][c]));
-      if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+  if (m_calculator->form->table != nullptr) {
+    const ranvelo::ResultTable result = m_calculator->form->table(*reading.input, m_request->as_of);
+    table->clear();
+    table->setColumnCount(static_cast<int>(result.columns.size()));
+    QStringList heads;
+    for (std::string_view c : result.columns) heads << FromUtf8(c);
+    table->setHorizontalHeaderLabels(heads);
+    table->setRowCount(static_cast<int>(result.rows.size()));
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+      for (std::size_t c = 0; c < result.rows[r].size(); ++c) {
+        auto* item = new QTableWidgetItem(FromUtf8(result.rows[r][c]));
+        if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+      }
+    }
+    table->resizeColumnsToContents();
+  }
+  // The last value's working holds the rest where there is a table of the parts; otherwise each
+  // value has its own, each under its caption.
+  QString text;
+  if (m_calculator->form->table != nullptr || calculation.count() == 1) {
+    text = FromUtf8(calculation.workings().Text(calculation.count() - 1));
+  } else {
+    for (std::size_t i = 0; i < calculation.count(); ++i) {
+      text += QStringLiteral("【%1】\n%2\n")
+                  .arg(FromUtf8(calculation.value(i).caption))
+                  .arg(FromUtf8(calculation.workings().Text(i)));
     }
   }
-  table->resizeColumnsToContents();
-  working->setPlainText(FromUtf8(calculation.workings().Text(calculation.count() - 1)));
+  working->setPlainText(text.trimmed());
   recordButton->setEnabled(true);
 }
 
@@ -500,10 +561,18 @@ void FormDialog::present(std::optional<ranvelo::Money> amount) {
   show();
   raise();
   activateWindow();
-  // The focus where the amount goes, else in the first field.
+  // The focus where the user types next: the first amount still to be given, else where the
+  // amount went, else the first field.
   QWidget* first = target != nullptr  ? target
                    : m_fields.empty() ? nullptr
                                       : m_fields.front().editor;
+  for (FieldView& f : m_fields) {
+    if (f.field->kind == ranvelo::FieldKind::kAmount && f.field->when_empty.empty() &&
+        static_cast<QLineEdit*>(f.editor)->text().trimmed().isEmpty()) {
+      first = f.editor;
+      break;
+    }
+  }
   if (first != nullptr) first->setFocus();
 }
 

@@ -9,6 +9,8 @@
 
 class AppContext;
 class QComboBox;
+class QFormLayout;
+class QScrollArea;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,15 @@ class FormDialog : public QWidget {
 
 public:
   FormDialog(AppContext& context, const ranvelo::Calculator& calculator, QWidget* owner);
+  // Calculators offered together (the court fees worked out by hand): a list chooses the one
+  // whose form is drawn.
+  FormDialog(AppContext& context, std::vector<const ranvelo::Calculator*> family,
+             const QString& title, const QString& name, QWidget* owner);
+
+  // Chooses a calculator of the family, as the list does.
+  void choose(ranvelo::CalculatorId id);
+  // The calculator whose form is drawn.
+  const ranvelo::Calculator& chosen() const { return *m_calculator; }
 
   // Shows the dialog in front, the focus in its first field; `amount` into the first amount
   // field (of the form, else of its first row) where given, unless the user has typed there.
@@ -46,6 +57,7 @@ public:
   // Records the calculation into the statement.
   void record();
 
+  QComboBox* kind = nullptr;       // the calculators offered together, where they are
   std::vector<QLineEdit*> values;  // one per output, in the calculator's order, read-only
   QTableWidget* table;             // the result's table
   QPlainTextEdit* working;
@@ -75,6 +87,7 @@ private:
   // `emptyMeans`: the field shows what empty means (a row's field from the second row on).
   QWidget* makeEditor(const ranvelo::FormField& field, const QString& accessible, bool emptyMeans);
   void relayRows(GroupView& group);
+  void build(const ranvelo::Calculator& calculator);
   void chainTabs();
   void calculate();
   static QString TextOf(const QWidget* editor, const ranvelo::FormField& field);
@@ -82,8 +95,11 @@ private:
   const GroupView* group(std::string_view rows) const;
 
   AppContext& m_context;
-  const ranvelo::Calculator& m_calculator;
-  const ranvelo::FormDescription& m_form;
+  std::vector<const ranvelo::Calculator*> m_family;
+  const ranvelo::Calculator* m_calculator = nullptr;
+  const ranvelo::FormDescription* m_form = nullptr;
+  QScrollArea* m_scroll = nullptr;
+  QFormLayout* m_results = nullptr;
   std::vector<FieldView> m_fields;
   std::vector<GroupView> m_groups;
   std::optional<ranvelo::CalculationRequest> m_request;

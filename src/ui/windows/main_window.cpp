@@ -17,7 +17,6 @@
 #include "ui/app/help.h"
 #include "ui/app/modal_dialogs.h"
 #include "ui/dialogs/claim_value_dialog.h"
-#include "ui/dialogs/court_sums_dialog.h"
 #include "ui/dialogs/filings_dialog.h"
 #include "ui/field/number_field.h"
 #include "ui/form/form_dialog.h"
@@ -83,8 +82,16 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
           &StatementWindow::present);
   AddStatementShortcut(this, context.statementLog());
   context.setCourtSumsOpener([this, &context](ranvelo::Money amount) {
-    if (m_courtSums == nullptr) m_courtSums = new CourtSumsDialog(context, this);
-    m_courtSums->present(amount);
+    if (m_courtSums == nullptr) {
+      std::vector<const ranvelo::Calculator*> sums;
+      for (const ranvelo::Calculator& c : ranvelo::Calculators()) {
+        if (c.court_sum) sums.push_back(&c);
+      }
+      m_courtSums = new FormDialog(context, std::move(sums),
+                                   QStringLiteral("裁判所の手数料（差額・還付など）"),
+                                   QStringLiteral("CourtSumsDialog"), this);
+    }
+    m_courtSums->present(amount > ranvelo::Money() ? std::optional(amount) : std::nullopt);
   });
   context.setClaimValueOpener([this, &context] {
     if (m_claimValue == nullptr) m_claimValue = new ClaimValueDialog(context, this);

@@ -16,7 +16,6 @@ class QPushButton;
 class NotesPane;
 class StatementWindow;
 class ClaimValueDialog;
-class CourtSumsDialog;
 class FilingsDialog;
 class FormDialog;
 class QSessionManager;
@@ -79,7 +78,7 @@ public slots:
   // first asked for; nullptr until then.
   FormDialog* formDialog(ranvelo::CalculatorId id) const;
   // The dialog of the court fees worked out by hand, made when first asked for.
-  CourtSumsDialog* courtSumsDialog() const { return m_courtSums; }
+  FormDialog* courtSumsDialog() const { return m_courtSums; }
   ClaimValueDialog* claimValueDialog() const { return m_claimValue; }
   FilingsDialog* filingsDialog() const { return m_filings; }
 
@@ -101,7 +100,7 @@ private:
   QWidget* m_client = nullptr;
   NotesPane* m_notes = nullptr;
   StatementWindow* m_statement = nullptr;
-  CourtSumsDialog* m_courtSums = nullptr;
+  FormDialog* m_courtSums = nullptr;
   ClaimValueDialog* m_claimValue = nullptr;
   FilingsDialog* m_filings = nullptr;
   // The dialogs of the calculators with a form of their own, made on first use.

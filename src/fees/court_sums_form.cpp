@@ -1,0 +1,112 @@
+#include "fees/court_sums_form.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace ranvelo {
+namespace {
+
+constexpr std::array kChangeFields = {
+    FormField{
+        .name = "earlier", .caption = "前の価額", .kind = FieldKind::kAmount, .hint = "1,000,000"},
+    FormField{
+        .name = "later", .caption = "後の価額", .kind = FieldKind::kAmount, .hint = "2,000,000"},
+};
+constexpr std::array kAfterProcedureFields = {
+    FormField{.name = "amount",
+              .caption = "訴訟物の価格",
+              .kind = FieldKind::kAmount,
+              .hint = "5,000,000"},
+    FormField{.name = "paid",
+              .caption = "前の手続で実際に納めた手数料",
+              .kind = FieldKind::kAmount,
+              .when_empty = "表の額",
+              .hint = "表の額と異なるとき（免除なら 0）"},
+};
+constexpr std::array kLabourTribunalFields = {
+    FormField{.name = "amount",
+              .caption = "労働審判を求める事項の価額",
+              .kind = FieldKind::kAmount,
+              .hint = "3,000,000"},
+};
+constexpr std::array kNonMeritsAppealFields = {
+    FormField{.name = "amount",
+              .caption = "訴訟物の価格",
+              .kind = FieldKind::kAmount,
+              .hint = "3,000,000"},
+};
+constexpr std::array kRefundFields = {
+    FormField{.name = "paid",
+              .caption = "納めた手数料の額",
+              .kind = FieldKind::kAmount,
+              .hint = "13,000"},
+};
+constexpr std::array kUnvaluableFields = {
+    FormField{.name = "others",
+              .caption = "併せて請求するほかの価額",
+              .kind = FieldKind::kAmount,
+              .when_empty = "なし",
+              .hint = "3,000,000"},
+};
+
+struct Described {
+  CalculatorId id;
+  FormDescription form;
+};
+constexpr std::array kForms = {
+    Described{CalculatorId::kClaimChange,
+              {"claim-change", "訴えの変更・同じ目的の反訴（差額）", kChangeFields, {}}},
+    Described{CalculatorId::kAfterProcedure,
+              {"after-procedure", "支払督促・調停・労働審判の後の訴え", kAfterProcedureFields, {}}},
+    Described{CalculatorId::kLabourTribunal,
+              {"labour-tribunal", "労働審判の申立て", kLabourTribunalFields, {}}},
+    Described{CalculatorId::kNonMeritsAppeal,
+              {"non-merits-appeal",
+               "請求について判断しなかった判決への控訴・上告",
+               kNonMeritsAppealFields,
+               {}}},
+    Described{CalculatorId::kWithdrawalRefund,
+              {"withdrawal-refund", "取下げによる手数料の還付", kRefundFields, {}}},
+    Described{CalculatorId::kUnvaluable,
+              {"unvaluable", "訴額を算定できない請求", kUnvaluableFields, {}}},
+};
+
+}  // namespace
+
+const FormDescription& CourtSumForm(CalculatorId id) {
+  for (const Described& d : kForms) {
+    if (d.id == id) return d.form;
+  }
+  throw std::invalid_argument("no court sum of that id");
+}
+
+FormReading ReadCourtSumForm(CalculatorId id, const FilledForm& form) {
+  const FormDescription& description = CourtSumForm(id);
+  FormReading out;
+  std::vector<FormValue> values;
+  for (const FormField& f : description.fields) {
+    std::string why;
+    std::optional<FormValue> v = ReadField(f, form.Field(f.name), f.caption, why);
+    if (!v) {
+      out.refusals.push_back({{}, -1, f.name, std::move(why)});
+      continue;
+    }
+    values.push_back(*v);
+  }
+  if (!out.refusals.empty()) return out;
+  switch (id) {
+    case CalculatorId::kClaimChange:
+      out.input = ChangeInput{values[0].amount, values[1].amount};
+      break;
+    case CalculatorId::kAfterProcedure:
+      out.input = AfterProcedureInput{
+          values[0].amount, values[1].empty ? std::nullopt : std::optional(values[1].amount)};
+      break;
+    default:  // one amount; empty, where it may be, is none
+      out.input = AmountInput{values[0].empty ? Money() : values[0].amount};
+      break;
+  }
+  return out;
+}
+
+}  // namespace ranvelo
