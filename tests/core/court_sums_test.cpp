@@ -1,6 +1,7 @@
 // The court fees practitioners work out by hand, against the sums they publish, and at the
 // bounds where a rule turns.
 #include "fees/court_sums.h"
+#include "fees/court_sums_form.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,49 @@ TEST(CourtSumsTest, FromTheNewLawsDayTheWorkingSaysWhatIsNotConfirmed) {
   // The change is written as it was asked, in the statement too.
   EXPECT_EQ(Of(CalculatorId::kClaimChange, "1,200,000 → 2,400,000", kToday).inputText(),
             "1,200,000円 → 2,400,000円");
+}
+
+}  // namespace
+}  // namespace ranvelo
+
+namespace ranvelo {
+namespace {
+
+// Each sum's form as the dialog hands it over: its amounts read, or each refused beside its
+// field; empty is never 0 except where empty means something.
+TEST(CourtSumsTest, TheFormsReadTheirAmountsAndRefuseWhatIsNone) {
+  const auto read = [](CalculatorId id, std::vector<std::pair<std::string, std::string>> texts) {
+    FilledForm form;
+    for (auto& [name, text] : texts) form.Set(name, std::move(text));
+    return ReadCourtSumForm(id, form);
+  };
+  const FormReading change =
+      read(CalculatorId::kClaimChange, {{"earlier", "1,200,000"}, {"later", "２４０万円"}});
+  ASSERT_TRUE(change.input);
+  EXPECT_EQ(std::get<ChangeInput>(*change.input).earlier, Money::Yen(1'200'000));
+  EXPECT_EQ(std::get<ChangeInput>(*change.input).later, Money::Yen(2'400'000));
+  const FormReading empty = read(CalculatorId::kClaimChange, {{"later", "2,400,000"}});
+  EXPECT_FALSE(empty.input);
+  ASSERT_EQ(empty.refusals.size(), 1u);
+  EXPECT_EQ(empty.refusals[0].field, "earlier");
+  EXPECT_EQ(empty.refusals[0].said, "前の価額を入力してください。");
+  // The fee paid before a suit: empty is the table's, 0 a fee waived.
+  const FormReading table = read(CalculatorId::kAfterProcedure, {{"amount", "5,000,000"}});
+  ASSERT_TRUE(table.input);
+  EXPECT_FALSE(std::get<AfterProcedureInput>(*table.input).paid);
+  const FormReading waived =
+      read(CalculatorId::kAfterProcedure, {{"amount", "5,000,000"}, {"paid", "0"}});
+  ASSERT_TRUE(waived.input);
+  EXPECT_EQ(std::get<AfterProcedureInput>(*waived.input).paid, Money());
+  // A claim that cannot be valued, alone: no other claim.
+  const FormReading alone = read(CalculatorId::kUnvaluable, {});
+  ASSERT_TRUE(alone.input);
+  EXPECT_EQ(std::get<AmountInput>(*alone.input).amount, Money());
+  for (const CalculatorId id : {CalculatorId::kLabourTribunal, CalculatorId::kNonMeritsAppeal,
+                                CalculatorId::kWithdrawalRefund}) {
+    EXPECT_FALSE(read(id, {}).input);
+    EXPECT_FALSE(read(id, {{"amount", "-1"}, {"paid", "-1"}}).input);
+  }
 }
 
 }  // namespace
