@@ -712,6 +712,17 @@ const char* ranvelo_filings_total(const char* rows, const char* as_of, const cha
   return ranvelo::Guarded([&] { return ranvelo::FilingsTotal(rows, as_of, addressee, subject); });
 }
 
+// The days and limits the page's own sentences name, from the data they come from:
+// {"newLaw": "2026年5月21日", "oldLawUntil": "2026年5月20日", "tableRows": "10,000"}.
+const char* ranvelo_page_facts() {
+  using namespace ranvelo;
+  JsonWriter json;
+  json.BeginObject().Member("newLaw", JapaneseDate(kNewCourtFeeLaw));
+  json.Member("oldLawUntil", JapaneseDate(DayBefore(kNewCourtFeeLaw)));
+  json.Member("tableRows", Grouped(Money::Yen(kMaxTableRows))).EndObject();
+  return Give(json.text());
+}
+
 // Today in Japan, YYYY-MM-DD: the reference date when none is chosen.
 const char* ranvelo_today() {
   return ranvelo::Give(ranvelo::IsoDate(ranvelo::TodayInJapan()));

@@ -1179,6 +1179,13 @@ describe('the page', () => {
     assert.ok(!printed.text.includes('早見表'), printed.text);
   });
 
+  it('names the law\'s days and the table\'s limit as the core has them', async () => {
+    await open();
+    assert.equal(await page.textContent('#filing-legend'), '事件の法と申立ての方法（2026年5月21日の改正）');
+    assert.equal(await page.textContent('#filing option[value="old"]'), '旧法の事件（2026年5月20日までに提起）');
+    assert.equal(await page.textContent('#table-rows'), '（10,000行まで）');
+  });
+
   it('is at most 200 KB (200,000 bytes) with every calculator in it', () => {
     assert.ok(statSync(pagePath).size <= 200_000, `${statSync(pagePath).size} bytes`);
     // The core is carried packed, not as the loader's own base64.

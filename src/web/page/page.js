@@ -1260,6 +1260,11 @@
     claimKinds = ask('ranvelo_claim_kinds', [], []);
     filingList = ask('ranvelo_filings', [], []);
     buildFormPanels();
+    // The law's days and the table's limit, said as the core's data has them.
+    const facts = ask('ranvelo_page_facts', [], []);
+    $('filing-legend').textContent = `事件の法と申立ての方法（${facts.newLaw}の改正）`;
+    $('filing').querySelector('option[value="old"]').textContent = `旧法の事件（${facts.oldLawUntil}までに提起）`;
+    $('table-rows').textContent = `（${facts.tableRows}行まで）`;
     fillKinds();
     updateAmountLabel();
     $('as-of').value = today();
