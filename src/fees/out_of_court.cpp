@@ -103,6 +103,8 @@ constexpr RateTable<3> kIndustrialSettlement = {Bound::kStartsUpperBand,
 // A settlement counts in whole thousands of yen.
 constexpr Money kSettlementCut = Y(1'000);
 constexpr Money kBarFilingFee = Y(10'000);
+// The construction board counts the value claimed in started units of this.
+constexpr Money kConstructionUnit = Y(10'000);
 constexpr Money kBarHearingFee = Y(5'000);
 constexpr Money kIndustrialHearingFee = Y(30'000);
 
@@ -178,7 +180,7 @@ const NotarialEdition* NextNotarialEdition(const NotarialEdition& edition) {
 }  // namespace
 
 ConstructionBoardResult ConstructionBoardFees(Money claimed) {
-  const Money unit = Y(10'000);
+  const Money unit = kConstructionUnit;
   const int64_t n = WholeSteps(RoundUpToStep(claimed, unit), unit);
   return {UnitFee(kMediation, n), UnitFee(kConciliation, n), UnitFee(kArbitration, n)};
 }
@@ -282,12 +284,12 @@ void AddFixed(LineId basis, LineId what, Money fee, CalculatorWorkings& out) {
 }  // namespace
 
 CalculatorWorkings ConstructionBoardWorkings(Money claimed) {
-  const Money unit = Y(10'000);
+  const Money unit = kConstructionUnit;
   const int64_t n = WholeSteps(RoundUpToStep(claimed, unit), unit);
   CalculatorWorkings out;
   const LineId basis = out.Line("建設工事紛争審査会の申請手数料（建設業法施行令）");
-  const LineId counting = out.Line("請求する価額 ", YenOf{claimed},
-                                   " を1万円単位で数える（端数は切上げ）：", n, "単位");
+  const LineId counting = out.Line("請求する価額 ", YenOf{claimed}, " を", UnitYenText(unit),
+                                   "単位で数える（端数は切上げ）：", n, "単位");
   AddUnitWorking(kMediation, n, "あっせん", basis, counting, out);
   AddUnitWorking(kConciliation, n, "調停", basis, counting, out);
   AddUnitWorking(kArbitration, n, "仲裁", basis, counting, out);

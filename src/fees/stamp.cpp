@@ -115,7 +115,10 @@ constexpr Edition kStampEditions[] = {
     {kStampFirstEdition, "民事訴訟費用等に関する法律 別表第一"},
 };
 
-// The count of started 10,000-yen units, rounded up to its band's step, and that band.
+// The unit 別表第一 counts a value in: every started one counts whole.
+constexpr Money kStampUnit = Money::Yen(10'000);
+
+// The count of started units, rounded up to its band's step, and that band.
 struct StampCount {
   Money units;    // started units
   Money rounded;  // rounded up to the step
@@ -124,7 +127,7 @@ struct StampCount {
 };
 
 StampCount Count(Money amount) {
-  const Money unit = Money::Yen(10'000);
+  const Money unit = kStampUnit;
   // Started units count as whole ones.
   const Money units = Money::Count(WholeSteps(RoundUpToStep(amount, unit), unit));
   // Rounding up to the band's step may carry the count onto the next bound (99 -> 100),
@@ -276,8 +279,8 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
   const Id basis = out.Line(edition.basis, "（", JapaneseDate(edition.from), "から）");
   std::optional<Id> valuation;
   if (!valued_as.empty()) valuation = out.Line(valued_as);
-  const Id units = out.Line("訴額 ", YenOf{amount}, " を1万円単位で数える（端数は1単位に切上げ）：",
-                            count.units, "単位");
+  const Id units = out.Line("訴額 ", YenOf{amount}, " を", UnitYenText(kStampUnit),
+                            "単位で数える（端数は1単位に切上げ）：", count.units, "単位");
   const Id bands = out.Line("区分：", band.from, "単位以上、", band.step, "単位ごとに加算");
   const Id steps = out.Line(count.units, "単位を", band.step, "単位の倍数に切上げ：", count.rounded,
                             "単位 = ", count.steps, "刻み");
@@ -333,12 +336,12 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
                                 YenOf{band.complaint_per_step});
   if (totals) {
     const NewLawSuitFee fee = NewLawSuit(amount, filing.filing, filing.parties);
-    const Id part = out.Line(
-        FilingName(filing.filing), "の郵便費用相当額 ", YenOf{fee.postage},
-        filing.parties > 1 ? Cat("、被告 ", parties, "人：", Decimal(filing.parties - 1),
-                                 "人増 × ", YenText(postage.further_party))
-                           : "",
-        fee.table == Money() ? "（訴額0円：手数料なし）" : "");
+    const Id part =
+        out.Line(FilingName(filing.filing), "の郵便費用相当額 ", YenOf{fee.postage},
+                 filing.parties > 1 ? Cat("、被告 ", parties, "人：", Decimal(filing.parties - 1),
+                                          "人増 × ", YenText(postage.further_party))
+                                    : "",
+                 fee.table == Money() ? "（訴額0円：手数料なし）" : "");
     const Id sources = out.Line("根拠：", postage.sources);
     if (fee.table == Money()) {
       out.Add({basis, units, *law, part, sources}, WorkingRounding::kNone, Money(), "0");
@@ -346,9 +349,9 @@ CalculatorWorkings StampWorkings(Money amount, CivilDate as_of, const FilingOpti
       out.Add({basis, units, bands, steps, complaint, *law, part, sources}, WorkingRounding::kNone,
               fee.total, band.complaint_fixed, " + ", band.complaint_per_step, " × ", count.steps,
               " + ", fee.postage,
-              filing.parties > 1 ? Cat(" + ", Grouped(postage.further_party), " × ",
-                                       Decimal(filing.parties - 1))
-                                 : "");
+              filing.parties > 1
+                  ? Cat(" + ", Grouped(postage.further_party), " × ", Decimal(filing.parties - 1))
+                  : "");
     }
   } else if (filing.filing == Filing::kUnstated && new_law_in_force && r.complaint > Money()) {
     const NewLawSuitFee paper = NewLawSuit(amount, Filing::kPaper, 1);
