@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "claim/summary_court.h"
-#include "fees/stamp.h"
 #include "money/grouped_text.h"
 #include "money/money_text.h"
 #include "text/cat.h"
 #include "text/text.h"
+#include "valuation/unvaluable.h"
 
 namespace ranvelo {
 namespace {

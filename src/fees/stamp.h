@@ -6,6 +6,7 @@
 #include "fees/edition.h"
 #include "fees/working.h"
 #include "money/money.h"
+#include "valuation/unvaluable.h"
 
 namespace ranvelo {
 
@@ -24,22 +25,6 @@ struct StampFeeResult {
 inline constexpr Rate kAppealShare{3, 2};
 inline constexpr Rate kFinalAppealShare{2, 1};
 inline constexpr Rate kPaymentOrderShare{1, 2};
-
-// A claim whose value cannot be calculated, or that is not about property, counts as this much
-// (民事訴訟費用等に関する法律 4条2項 as amended in 2003) from this day; the earlier figure is not
-// confirmed.
-inline constexpr Money kUnvaluableClaim = Money::Yen(1'600'000);
-inline constexpr CivilDate kUnvaluableClaimFrom{2004, 4, 1};
-// Before it the claim counted as 950,000 yen (4条2項 before 平成15年法律第128号, whose 附則1条
-// keeps the change to 2004-04-01); since when 950,000 applied is not confirmed.
-inline constexpr Money kUnvaluableClaimBefore2004 = Money::Yen(950'000);
-// The deemed value on a day, and what it rests on.
-struct UnvaluableValue {
-  Money value;
-  std::string basis;
-  bool start_known;
-};
-UnvaluableValue UnvaluableClaimOn(CivilDate as_of);
 
 // The stamp fees for the value of the subject matter `amount`. The entry field never holds a
 // negative amount; one is charged as 0.
