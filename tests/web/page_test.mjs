@@ -1179,6 +1179,28 @@ describe('the page', () => {
     assert.ok(!printed.text.includes('早見表'), printed.text);
   });
 
+  it('computes again when the defendants change, and leaves the page where the user went on to', async () => {
+    await open();
+    await page.fill('#amount', '3000000');
+    await page.press('#amount', 'Enter');
+    await page.waitForSelector('#result .value');
+    await page.selectOption('#filing', 'paper');
+    await page.click('#parties');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('3');
+    const before = await page.evaluate(() => window.scrollY);
+    // Clicking into the amount ends the count's change: the result is computed again for 3
+    // defendants, and the amount, where the focus now is, stays in view (the page jumped
+    // 760 px down to the result, the focus left above the window).
+    await page.click('#amount');
+    assert.match(await page.textContent('#result .summary'), /被告・相手方 3人/);
+    assert.equal(await page.evaluate(() => window.scrollY), before);
+    assert.ok(await page.$eval('#amount', (e) => {
+      const box = e.getBoundingClientRect();
+      return box.top >= 0 && box.bottom <= window.innerHeight;
+    }));
+  });
+
   it('names the law\'s days and the table\'s limit as the core has them', async () => {
     await open();
     assert.equal(await page.textContent('#filing-legend'), '事件の法と申立ての方法（2026年5月21日の改正）');

@@ -221,7 +221,10 @@
     return table;
   }
 
-  function renderResult(r) {
+  // `show`: the user asked for this result (計算する, a link), which is then brought into view; a
+  // result computed again because a choice or the date changed stays where it is, and so does
+  // the page, wherever the user has gone on to.
+  function renderResult(r, show) {
     const area = $('result');
     area.replaceChildren();
     area.append(element('h3', 'result-title', r.title));
@@ -243,7 +246,7 @@
     $('result-actions').hidden = false;
     // What a screen reader says: the values, not every line of their workings.
     $('announce').textContent = `${r.title}：${r.values.filter((v) => v.applies).map((v) => `${v.caption} ${v.shown}`).join('、')}`;
-    area.scrollIntoView({ block: 'start' });
+    if (show) area.scrollIntoView({ block: 'start' });
   }
 
   function clearResult() {
@@ -261,7 +264,7 @@
   }
 
   // Computes what the form says; shows the result or says beside the field what is wrong.
-  function calculate() {
+  function calculate(show = false) {
     for (const id of ['amount', 'as-of', 'parties', 'filing']) setError(id, '');
     const refused = refusedText($('amount').value);
     if (refused) {
@@ -289,7 +292,7 @@
       return false;
     }
     shownResult = r;
-    renderResult(r);
+    renderResult(r, show);
     // For the benchmark and the browser's own tools: how long from opening to a first result.
     if (performance.getEntriesByName('first-result').length === 0) performance.mark('first-result');
     setAddress(linkOf(r));
@@ -370,7 +373,7 @@
       return;
     }
     $('amount').value = params.get('amount');
-    calculate();
+    calculate(true);
   }
 
   function escapeHtml(text) {
@@ -1273,7 +1276,7 @@
 
     $('calc-form').addEventListener('submit', (event) => {
       event.preventDefault();
-      if (!calculate()) document.querySelector('[aria-invalid="true"]')?.focus();
+      if (!calculate(true)) document.querySelector('[aria-invalid="true"]')?.focus();
     });
     // A change of kind or date computes again what is on the page.
     $('kind').addEventListener('change', () => {
