@@ -24,10 +24,10 @@ constexpr std::array kFields = {
     FormField{
         .name = "principal", .caption = "元本", .kind = FieldKind::kAmount, .hint = "1,000,000"},
     FormField{.name = "costs",
-              .caption = "費用",
+              .caption = "先に充当する費用",
               .kind = FieldKind::kAmount,
               .when_empty = "なし",
-              .hint = "支払から先に充当する費用"},
+              .hint = "執行費用など（支払はまずこれに充当）"},
     FormField{.name = "method",
               .caption = "日数の数え方",
               .kind = FieldKind::kChoice,
