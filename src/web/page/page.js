@@ -1003,15 +1003,17 @@
     remove.type = 'button';
     li.append(remove);
     list.append(li);
-    numberFormRows(form, group);
+    numberFormRows(form, group, list.children.length - 1);  // the rows before keep their places
     if (focus) formInputs(li)[0].focus();
     return li;
   }
 
-  // Each row's fields by its place: a row removed renumbers the rest, their ids and captions.
-  function numberFormRows(form, group) {
+  // Each row's fields by its place, from row `from` on: a row removed renumbers the rest, their
+  // ids and captions; a row added is drawn alone.
+  function numberFormRows(form, group, from = 0) {
     const rows = [...$(`${form.name}-${group.name}`).children];
     rows.forEach((li, i) => {
+      if (i < from) return;
       const kept = formInputs(li).map((e) => e.value);
       const line = li.firstChild;
       line.replaceChildren();
@@ -1179,8 +1181,9 @@
       const li = event.target.closest('li');
       const group = form.rows.find((g) => li.parentElement.id === `${name}-${g.name}`);
       const next = li.nextElementSibling ?? li.previousElementSibling;
+      const at = [...li.parentElement.children].indexOf(li);
       li.remove();
-      numberFormRows(form, group);
+      numberFormRows(form, group, at);
       calculateForm(form);
       (next ? formInputs(next)[0] : event.currentTarget.querySelector('input')).focus();
     });
