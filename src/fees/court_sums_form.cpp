@@ -83,17 +83,11 @@ const FormDescription& CourtSumForm(CalculatorId id) {
 FormReading ReadCourtSumForm(CalculatorId id, const FilledForm& form) {
   const FormDescription& description = CourtSumForm(id);
   FormReading out;
-  std::vector<FormValue> values;
-  for (const FormField& f : description.fields) {
-    std::string why;
-    std::optional<FormValue> v = ReadField(f, form.Field(f.name), f.caption, why);
-    if (!v) {
-      out.refusals.push_back({{}, -1, f.name, std::move(why)});
-      continue;
-    }
-    values.push_back(*v);
-  }
+  const std::vector<std::optional<FormValue>> read =
+      ReadFormFields(description, form, out.refusals);
   if (!out.refusals.empty()) return out;
+  std::vector<FormValue> values;
+  for (const std::optional<FormValue>& v : read) values.push_back(*v);
   switch (id) {
     case CalculatorId::kClaimChange:
       out.input = ChangeInput{values[0].amount, values[1].amount};

@@ -53,15 +53,7 @@ const FormDescription& WillForm() {
 WillReading ReadWillForm(const FilledForm& form) {
   WillReading out;
   WillAsked will;
-  std::string why;
-  std::optional<FormValue> v[kFields.size()];
-  for (std::size_t i = 0; i < kFields.size(); ++i) {
-    const FormField& f = kFields[i];
-    if (!FieldAsked(kForm, form, f)) continue;
-    why.clear();
-    v[i] = ReadField(f, form.Field(f.name), f.caption, why);
-    if (!v[i]) out.refusals.push_back({{}, -1, f.name, why});
-  }
+  const std::vector<std::optional<FormValue>> v = ReadFormFields(kForm, form, out.refusals);
   will.options.names_grave_keeper = v[0] && v[0]->on;
   will.options.revokes_earlier_will = v[1] && v[1]->on;
   will.options.notary_travels = v[2] && v[2]->on;
@@ -80,7 +72,7 @@ WillReading ReadWillForm(const FilledForm& form) {
   for (std::size_t r = 0; r < rows.size() && r < std::size_t(heirs.most); ++r) {
     const FormField& f = kShareFields[0];
     const std::string caption = RowFieldCaption(heirs, static_cast<int>(r), f);
-    why.clear();
+    std::string why;
     const std::string_view text = rows[r].empty() ? std::string_view() : rows[r][0];
     const std::optional<FormValue> share = ReadField(f, text, caption, why);
     if (!share) {

@@ -94,6 +94,20 @@ std::vector<std::vector<std::string>>& FilledForm::RowsOf(std::string_view name)
   return rows.emplace_back(std::string(name), std::vector<std::vector<std::string>>()).second;
 }
 
+std::vector<std::optional<FormValue>> ReadFormFields(const FormDescription& form,
+                                                     const FilledForm& filled,
+                                                     std::vector<FieldRefusal>& refusals) {
+  std::vector<std::optional<FormValue>> values;
+  for (const FormField& f : form.fields) {
+    std::string why;
+    values.push_back(FieldAsked(form, filled, f)
+                         ? ReadField(f, filled.Field(f.name), f.caption, why)
+                         : std::nullopt);
+    if (!why.empty()) refusals.push_back({{}, -1, f.name, std::move(why)});
+  }
+  return values;
+}
+
 bool FieldAsked(const FormDescription& form, const FilledForm& filled, const FormField& field) {
   if (field.asked_when.empty()) return true;
   for (const FormField& flag : form.fields) {

@@ -106,6 +106,12 @@ struct FormValue {
 std::optional<FormValue> ReadField(const FormField& field, std::string_view text,
                                    std::string_view caption, std::string& refusal);
 
+// The form's own fields (not its rows) read, in the description's order: each field's value,
+// or nothing where it is refused (its refusal added to `refusals`) or not asked.
+std::vector<std::optional<FormValue>> ReadFormFields(const FormDescription& form,
+                                                     const FilledForm& filled,
+                                                     std::vector<FieldRefusal>& refusals);
+
 // Whether a field of the form is asked as it is filled: not while the flag it is asked under
 // is off.
 bool FieldAsked(const FormDescription& form, const FilledForm& filled, const FormField& field);

@@ -107,17 +107,11 @@ InterestReading ReadInterestForm(const FilledForm& form) {
     out.refusals.push_back({rows, row, field, std::move(said)});
   };
   std::string why;
-  const auto field = [&](const FormField& f) {
-    why.clear();
-    std::optional<FormValue> v = ReadField(f, form.Field(f.name), f.caption, why);
-    if (!v) refuse({}, -1, f.name, why);
-    return v;
-  };
-  if (const auto v = field(kFields[0])) c.principal = v->amount;
-  if (const auto v = field(kFields[1])) c.costs = v->empty ? Money() : v->amount;
-  if (const auto v = field(kFields[2]); v && v->choice) {
-    c.count = *v->choice == 1 ? &Fixed365DayCount() : &CourtsDayCount();
-  }
+  const std::vector<std::optional<FormValue>> own = ReadFormFields(kForm, form, out.refusals);
+  if (own[0]) c.principal = own[0]->amount;
+  if (own[1]) c.costs = own[1]->empty ? Money() : own[1]->amount;
+  if (own[2] && own[2]->choice)
+    c.count = *own[2]->choice == 1 ? &Fixed365DayCount() : &CourtsDayCount();
 
   const FormRows& periods = kRows[0];
   const auto& period_rows = form.Rows(periods.name);
