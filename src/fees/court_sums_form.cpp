@@ -14,7 +14,7 @@ constexpr std::array kChangeFields = {
 };
 constexpr std::array kAfterProcedureFields = {
     FormField{.name = "amount",
-              .caption = "訴訟物の価格",
+              .caption = kSuitValueCaption,
               .kind = FieldKind::kAmount,
               .hint = "5,000,000"},
     FormField{.name = "paid",
@@ -25,25 +25,25 @@ constexpr std::array kAfterProcedureFields = {
 };
 constexpr std::array kLabourTribunalFields = {
     FormField{.name = "amount",
-              .caption = "労働審判を求める事項の価額",
+              .caption = kLabourTribunalCaption,
               .kind = FieldKind::kAmount,
               .hint = "3,000,000"},
 };
 constexpr std::array kNonMeritsAppealFields = {
     FormField{.name = "amount",
-              .caption = "訴訟物の価格",
+              .caption = kSuitValueCaption,
               .kind = FieldKind::kAmount,
               .hint = "3,000,000"},
 };
 constexpr std::array kRefundFields = {
     FormField{.name = "paid",
-              .caption = "納めた手数料の額",
+              .caption = kRefundPaidCaption,
               .kind = FieldKind::kAmount,
               .hint = "13,000"},
 };
 constexpr std::array kUnvaluableFields = {
     FormField{.name = "others",
-              .caption = "併せて請求するほかの価額",
+              .caption = kOtherClaimsCaption,
               .kind = FieldKind::kAmount,
               .when_empty = "なし",
               .hint = "3,000,000"},
@@ -54,21 +54,16 @@ struct Described {
   FormDescription form;
 };
 constexpr std::array kForms = {
-    Described{CalculatorId::kClaimChange,
-              {"claim-change", "訴えの変更・同じ目的の反訴（差額）", kChangeFields, {}}},
+    Described{CalculatorId::kClaimChange, {"claim-change", kClaimChangeTitle, kChangeFields, {}}},
     Described{CalculatorId::kAfterProcedure,
-              {"after-procedure", "支払督促・調停・労働審判の後の訴え", kAfterProcedureFields, {}}},
+              {"after-procedure", kAfterProcedureTitle, kAfterProcedureFields, {}}},
     Described{CalculatorId::kLabourTribunal,
-              {"labour-tribunal", "労働審判の申立て", kLabourTribunalFields, {}}},
+              {"labour-tribunal", kLabourTribunalTitle, kLabourTribunalFields, {}}},
     Described{CalculatorId::kNonMeritsAppeal,
-              {"non-merits-appeal",
-               "請求について判断しなかった判決への控訴・上告",
-               kNonMeritsAppealFields,
-               {}}},
+              {"non-merits-appeal", kNonMeritsAppealTitle, kNonMeritsAppealFields, {}}},
     Described{CalculatorId::kWithdrawalRefund,
-              {"withdrawal-refund", "取下げによる手数料の還付", kRefundFields, {}}},
-    Described{CalculatorId::kUnvaluable,
-              {"unvaluable", "訴額を算定できない請求", kUnvaluableFields, {}}},
+              {"withdrawal-refund", kRefundTitle, kRefundFields, {}}},
+    Described{CalculatorId::kUnvaluable, {"unvaluable", kUnvaluableTitle, kUnvaluableFields, {}}},
 };
 
 }  // namespace

@@ -42,7 +42,7 @@ constexpr std::array kRows = {
     FormRows{"heirs", "相続人・受遺者", kShareFields, 1, kMaxWillShares, "相続人・受遺者を加える",
              "除く"},
 };
-constexpr FormDescription kForm{"notarial-will", "遺言の手数料（相続人ごと）", kFields, kRows};
+constexpr FormDescription kForm{"notarial-will", kWillTitle, kFields, kRows};
 
 }  // namespace
 

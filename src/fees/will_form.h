@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "fees/notarial_will.h"
@@ -8,6 +9,9 @@
 #include "money/money.h"
 
 namespace ranvelo {
+
+// The will's title, as the calculators' table and its form both say it.
+inline constexpr std::string_view kWillTitle = "遺言の手数料（相続人ごと）";
 
 // A will's notarial fee as a form: what else the notary is asked (the graves, a revocation, the
 // notary's journey with its hours, the sheets of the copies), and a row per heir or legatee with
