@@ -18,6 +18,7 @@
 #include "fees/calculators.h"
 #include "fees/edition.h"
 #include "fees/filings.h"
+#include "fees/filings_form.h"
 #include "fees/notarial_will.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
@@ -436,94 +437,65 @@ int RunFilings(std::span<const std::string_view> words, Writer& writer, bool hea
     }
     // The divorce suit: the divorce's fee, and what each 附帯処分 adds.
     writer.Cells(std::vector<std::string>{
-        std::string(kDivorceSuitId), "離婚訴訟（人事訴訟）", PlainDecimal(DivorceSuit(0, {}).total),
+        std::string(kDivorceSuitId), std::string(kDivorceSuitName),
+        PlainDecimal(DivorceSuit(0, {}).total),
         Cat("訴え（附帯処分1件ごとに ", PlainDecimal(DivorceSuit(1, {}).ancillary), " を加算）"),
         "民事訴訟費用等に関する法律 4条2項・3項", std::string(FirmnessText(Firmness::kConfirmed))});
     return kExitOk;
   }
-  const auto count_of = [&](std::size_t at, int least) -> std::optional<int> {
-    if (words.size() <= at) return least == 0 ? 0 : 1;
-    return ParseCount(words[at], least, kMaxFilingCount);
+  // One filing, or a divorce suit, read as a matter's form reads its line, and computed.
+  std::string text;
+  for (const std::string_view w : words) text += Cat(text.empty() ? "" : " ", w);
+  std::string why;
+  FilingsReading reading;
+  const std::optional<FilledForm> form = FilingsWords(text, why);
+  if (form) reading = ReadFilingsForm(*form);
+  if (!reading.filings || reading.filings->lines.size() != 1) {
+    for (const FieldRefusal& r : reading.refusals) why += Cat(why.empty() ? "" : " ", r.said);
+    const bool amount = !reading.refusals.empty() && reading.refusals.front().field == "damages";
+    std::fprintf(err, "ranvelo-calc: filing %s: %s\n", text.c_str(),
+                 why.empty() ? "one filing expected" : why.c_str());
+    return amount ? kExitBadAmount : kExitUsage;
+  }
+  const FilingLine line = reading.filings->lines.front();
+  const Calculation calculation({CalculatorId::kFilings, *reading.filings, as_of, explain});
+  const CalculatedValue total = calculation.value(0);
+  const auto known = [&](Money x) {
+    return total.confirmed ? PlainDecimal(x) : std::string(kUnconfirmedCell);
   };
-  if (words[0] == kDivorceSuitId) {
-    // Filed within two weeks of a failed family conciliation: said by a last word.
-    const bool after_conciliation = words.size() > 1 && words.back() == kAfterConciliation;
-    if (after_conciliation) words = words.first(words.size() - 1);
-    const std::optional<int> matters = count_of(1, 0);
-    std::optional<Money> damages;
-    if (words.size() > 2) {
-      const ParsedAmount parsed = ParseAmount(words[2]);
-      if (!parsed.amount) {
-        std::fprintf(err, "ranvelo-calc: filing divorce-suit: damages: %.*s: \"%.*s\"\n",
-                     int(Describe(parsed.error).size()), Describe(parsed.error).data(),
-                     int(words[2].size()), words[2].data());
-        return kExitBadAmount;
-      }
-      damages = parsed.amount;
-    }
-    if (!matters || words.size() > 3) {
-      std::fprintf(err,
-                   "ranvelo-calc: filing divorce-suit wants the number of 附帯処分 (0 to %d), "
-                   "an optional damages amount and, last, %.*s where it may be\n",
-                   kMaxFilingCount, int(kAfterConciliation.size()), kAfterConciliation.data());
-      return kExitUsage;
-    }
-    const DivorceSuitFee fee = DivorceSuit(*matters, damages, after_conciliation);
-    // By the day: none of its figures is known before the flat fees of 2004.
-    const LineFee dated = FeeOfLine({nullptr, *matters, damages, after_conciliation}, as_of);
+  std::vector<std::string> cells;
+  if (line.filing == nullptr) {
     if (header) {
-      std::vector<std::string> cells = {"id",
-                                        "附帯処分",
-                                        "損害賠償",
-                                        "離婚または損害賠償",
-                                        "附帯処分の手数料",
-                                        "調停の手数料の控除",
-                                        "合計"};
+      cells = {"id",
+               "附帯処分",
+               "損害賠償",
+               "離婚または損害賠償",
+               "附帯処分の手数料",
+               "調停の手数料の控除",
+               "合計"};
       if (explain) cells.emplace_back("計算");
       writer.Cells(cells);
     }
-    const auto known = [&](Money x) {
-      return dated.confirmed ? PlainDecimal(x) : std::string(kUnconfirmedCell);
-    };
-    std::vector<std::string> cells = {std::string(kDivorceSuitId),
-                                      std::to_string(*matters),
-                                      damages ? PlainDecimal(*damages) : std::string(),
-                                      known(fee.divorce_or_damages),
-                                      known(fee.ancillary),
-                                      known(fee.deducted),
-                                      known(fee.total)};
-    if (explain) cells.push_back(dated.working);
-    writer.Cells(cells);
-    return kExitOk;
+    // The parts of the total, as the divorce suit's rule adds them.
+    const DivorceSuitFee fee = DivorceSuit(line.count, line.damages, line.after_conciliation);
+    cells = {std::string(kDivorceSuitId),
+             std::to_string(line.count),
+             line.damages ? PlainDecimal(*line.damages) : std::string(),
+             known(fee.divorce_or_damages),
+             known(fee.ancillary),
+             known(fee.deducted),
+             known(total.exact)};
+  } else {
+    if (header) {
+      cells = {"id", "申立て", "単位", "数", "手数料", "合計"};
+      if (explain) cells.emplace_back("計算");
+      writer.Cells(cells);
+    }
+    cells = {std::string(line.filing->id),   std::string(line.filing->name),
+             std::string(line.filing->unit), std::to_string(line.count),
+             known(line.filing->fee),        known(total.exact)};
   }
-  const FlatFiling* filing = FindFlatFiling(words[0]);
-  if (filing == nullptr) {
-    std::fprintf(err, "ranvelo-calc: unknown filing %.*s (ranvelo-calc filing lists them)\n",
-                 int(words[0].size()), words[0].data());
-    return kExitUsage;
-  }
-  const std::optional<int> count = count_of(1, 1);
-  if (!count || words.size() > 2) {
-    std::fprintf(err, "ranvelo-calc: filing %.*s wants a count from 1 to %d\n",
-                 int(words[0].size()), words[0].data(), kMaxFilingCount);
-    return kExitUsage;
-  }
-  const LineFee fee = FeeOfLine({filing, *count, std::nullopt, false}, as_of);
-  if (header) {
-    std::vector<std::string> cells = {"id", "申立て", "単位", "数", "手数料", "合計"};
-    if (explain) cells.emplace_back("計算");
-    writer.Cells(cells);
-  }
-  const std::string unit_fee =
-      fee.confirmed ? PlainDecimal(filing->fee) : std::string(kUnconfirmedCell);
-  std::vector<std::string> cells = {
-      std::string(filing->id),
-      std::string(filing->name),
-      std::string(filing->unit),
-      std::to_string(*count),
-      unit_fee,
-      fee.confirmed ? PlainDecimal(fee.total) : std::string(kUnconfirmedCell)};
-  if (explain) cells.push_back(fee.working);
+  if (explain) cells.push_back(calculation.workings().OneLine(0));
   writer.Cells(cells);
   return kExitOk;
 }

@@ -8,6 +8,7 @@
 #include "fees/attorney.h"
 #include "fees/court_sums.h"
 #include "fees/court_sums_form.h"
+#include "fees/filings_form.h"
 #include "fees/notarial_will.h"
 #include "fees/out_of_court.h"
 #include "fees/stamp.h"
@@ -335,6 +336,30 @@ ResultTable WillTable(const CalculatorInput& input, CivilDate as_of) {
 // the statement lists a will as any calculation.
 constexpr CalculatorForm kWillForm{&WillForm, &WillRead, nullptr, &WillTable, nullptr};
 
+FormReading FilingsRead(const FilledForm& form) {
+  FilingsReading reading = ReadFilingsForm(form);
+  FormReading out;
+  if (reading.filings) out.input = std::move(*reading.filings);
+  out.refusals = std::move(reading.refusals);
+  return out;
+}
+
+std::optional<FilledForm> FilingsWordsRead(std::string_view text, std::string& refusal) {
+  return FilingsWords(text, refusal);
+}
+
+// Each filing's line and its fee by the day.
+ResultTable FilingsTable(const CalculatorInput& input, CivilDate as_of) {
+  ResultTable table{{"申立て", "手数料"}, {}};
+  for (const FilingLine& line : std::get<FilingsInput>(input).lines) {
+    table.rows.push_back({FilingLineText(line), FeeOfLine(line, as_of).yen});
+  }
+  return table;
+}
+
+constexpr CalculatorForm kFilingsForm{&FilingsForm, &FilingsRead, &FilingsWordsRead, &FilingsTable,
+                                      nullptr};
+
 // The court fees worked out by hand: each its form of amounts, offered together in one dialog;
 // the batch and the page's calculation read them from their amounts' text.
 template <CalculatorId kId>
@@ -572,8 +597,9 @@ constexpr Calculator kCalculators[] = {
      .compute = &FilingsComputed,
      .explain = &FilingsExplained,
      .taxed = false,
-     .title = "申立ての手数料（定額）",
-     .withheld = false},
+     .title = kFilingsTitle,
+     .withheld = false,
+     .form = &kFilingsForm},
     // A claim's interest and damages to a day: a dialog of its own, the batch's own kind.
     {.id = CalculatorId::kInterest,
      .name = "interest",

@@ -59,8 +59,9 @@ struct DivorceSuitFee {
 DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
                            bool after_conciliation = false);
 
-// What ranvelo-calc and the page call a divorce suit among the filings.
+// What ranvelo-calc and the page call a divorce suit among the filings, and its name.
 inline constexpr std::string_view kDivorceSuitId = "divorce-suit";
+inline constexpr std::string_view kDivorceSuitName = "離婚訴訟（人事訴訟）";
 // How ranvelo-calc says that a divorce suit follows a failed conciliation within two weeks.
 inline constexpr std::string_view kAfterConciliation = "after-conciliation";
 // The weeks from being told the family conciliation failed within which a suit counts as filed

@@ -109,13 +109,33 @@ std::vector<std::optional<FormValue>> ReadFormFields(const FormDescription& form
 }
 
 bool FieldAsked(const FormDescription& form, const FilledForm& filled, const FormField& field) {
+  return RowFieldAsked(form, filled, FormRows{}, {}, field);
+}
+
+bool RowFieldAsked(const FormDescription& form, const FilledForm& filled, const FormRows& rows,
+                   const std::vector<std::string>& texts, const FormField& field) {
   if (field.asked_when.empty()) return true;
-  for (const FormField& flag : form.fields) {
-    if (flag.name != field.asked_when) continue;
+  // "flag", "choice=word" or "choice!=word".
+  const std::string_view when = field.asked_when;
+  const std::size_t equals = when.find('=');
+  const bool negated = equals != std::string_view::npos && equals > 0 && when[equals - 1] == '!';
+  const std::string_view name =
+      equals == std::string_view::npos ? when : when.substr(0, equals - (negated ? 1 : 0));
+  const std::string_view word =
+      equals == std::string_view::npos ? std::string_view() : when.substr(equals + 1);
+  const auto holds = [&](const FormField& under, std::string_view text) {
     std::string ignored;
-    const std::optional<FormValue> value =
-        ReadField(flag, filled.Field(flag.name), flag.caption, ignored);
-    return value && value->on;
+    const std::optional<FormValue> value = ReadField(under, text, under.caption, ignored);
+    if (word.empty()) return value && value->on;
+    const bool chosen = value && value->choice && under.choices[*value->choice].word == word;
+    return chosen != negated;
+  };
+  for (std::size_t i = 0; i < rows.fields.size(); ++i) {
+    if (rows.fields[i].name == name)
+      return holds(rows.fields[i], i < texts.size() ? std::string_view(texts[i]) : "");
+  }
+  for (const FormField& under : form.fields) {
+    if (under.name == name) return holds(under, filled.Field(under.name));
   }
   return true;
 }
@@ -274,6 +294,12 @@ std::optional<FormValue> ReadField(const FormField& field, std::string_view text
           value.rate = *rate;
           return value;
         }
+      }
+      // A long list is not said again beside its field.
+      constexpr std::size_t kChoicesSaid = 4;
+      if (field.kind == FieldKind::kChoice && field.choices.size() > kChoicesSaid) {
+        refusal = Cat(caption, "を一覧から選んでください。");
+        return std::nullopt;
       }
       std::string choices;
       for (const FieldChoice& c : field.choices) {

@@ -28,8 +28,9 @@ enum class FieldKind {
 };
 
 struct FieldChoice {
-  std::string_view word;     // as the batch and the page's link say it: "statutory"
-  std::string_view caption;  // as the form shows it: "法定利率"
+  std::string_view word;        // as the batch and the page's link say it: "statutory"
+  std::string_view caption;     // as the form shows it: "法定利率"
+  std::string_view group = {};  // where a long list is grouped, the group's name: "執行"
 };
 
 struct FormField {
@@ -37,17 +38,24 @@ struct FormField {
   std::string_view caption;  // "元本"
   FieldKind kind;
   // What an empty field means, where it means something ("なし", "前の期間の翌日"); otherwise
-  // an empty field is refused as missing. In rows, from the second row on: the first row has
-  // no row before it.
+  // an empty field is refused as missing. In a row, where `from_row_before` is set, from the
+  // second row on: the first row has no row before it.
   std::string_view when_empty = {};
   std::string_view hint = {};  // a sample of what it takes, shown in the empty field
   std::span<const FieldChoice> choices = {};
   int least = 0;
   int most = 0;
   std::string_view unit = {};  // what follows the field: "円" for amounts, "時間", "枚"
-  // The flag of the same form this field is asked under: while it is off the field is not
-  // read (and drawn disabled).
+  // What the field is asked under: a flag ("travel": while it is ticked), or a choice with one
+  // of its words ("filing=divorce-suit") or any other ("filing!=divorce-suit"); the flag or
+  // choice of the same row, else of the form. While it does not hold, the field is not read
+  // (and is drawn disabled).
   std::string_view asked_when = {};
+  // The text a new field starts with, where it has one: a count of 1.
+  std::string_view initial = {};
+  // What empty means is taken from the row before (a period's first day): the first row's
+  // empty field is refused.
+  bool from_row_before = false;
 };
 
 // Rows of the same fields, as many as the user adds, from `least` to `most`.
@@ -66,6 +74,8 @@ struct FormDescription {
   std::string_view title;  // the dialog's title: "利息・遅延損害金の計算"
   std::span<const FormField> fields;
   std::span<const FormRows> rows;
+  // What the form is for, under its title, where that is not plain from the title.
+  std::string_view note = {};
   // How ranvelo-calc's words fill the form, for its usage: lines in English.
   std::string_view words_usage = {};
 };
@@ -112,9 +122,12 @@ std::vector<std::optional<FormValue>> ReadFormFields(const FormDescription& form
                                                      const FilledForm& filled,
                                                      std::vector<FieldRefusal>& refusals);
 
-// Whether a field of the form is asked as it is filled: not while the flag it is asked under
-// is off.
+// Whether a field of the form is asked as it is filled: not while what it is asked under does
+// not hold.
 bool FieldAsked(const FormDescription& form, const FilledForm& filled, const FormField& field);
+// The same for a field of a row (`texts`, the row's texts in the order of its fields).
+bool RowFieldAsked(const FormDescription& form, const FilledForm& filled, const FormRows& rows,
+                   const std::vector<std::string>& texts, const FormField& field);
 
 // The caption of a field in a row as a refusal names it: "期間2の起算日".
 std::string RowFieldCaption(const FormRows& rows, int row, const FormField& field);

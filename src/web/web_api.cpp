@@ -437,94 +437,6 @@ const char* ClaimValue(const char* rows, const char* as_of, const char* filing,
   return Give(json.text());
 }
 
-// One matter's filings as the page's panel gives them: one a line, "ID\tCOUNT\tDAMAGES" (the
-// damages a divorce suit's only). A failure names the field as the page does
-// ("filing-2-count").
-struct ReadFilings {
-  FilingsInput input;
-  std::optional<RequestFailure> failure;
-};
-ReadFilings ReadFilingRows(std::string_view rows) {
-  ReadFilings out;
-  std::size_t number = 0;
-  while (!rows.empty()) {
-    const std::size_t end = rows.find('\n');
-    const std::string_view line = rows.substr(0, end);
-    rows = end == std::string_view::npos ? std::string_view() : rows.substr(end + 1);
-    ++number;
-    if (number > std::size_t(kMaxFilingCount)) {
-      out.failure = {"filings", Cat("申立ては", Decimal(kMaxFilingCount), "件まで入力できます。")};
-      return out;
-    }
-    const std::vector<std::string_view> f = TabFields(line, 4);
-    const std::string field = Cat("filing-", Decimal(number), "-");
-    FilingLine filing_line;
-    const bool divorce = f[0] == kDivorceSuitId;
-    if (!divorce) {
-      filing_line.filing = FindFlatFiling(f[0]);
-      if (filing_line.filing == nullptr) {
-        out.failure = {Cat(field, "count"), "申立ての種類が分かりません。"};
-        return out;
-      }
-    }
-    const int least = divorce ? 0 : 1;
-    const std::optional<int> count =
-        ReadCount(std::string(f[1]).c_str(), least, least, kMaxFilingCount);
-    if (!count) {
-      out.failure = {Cat(field, "count"),
-                     CountMessage(divorce ? "附帯処分の数" : "数", least, kMaxFilingCount)};
-      return out;
-    }
-    filing_line.count = *count;
-    if (divorce && !TrimBlank(f[2]).empty()) {
-      const ParsedAmount parsed = ParseAmount(f[2]);
-      if (!parsed.amount || *parsed.amount < Money()) {
-        out.failure = {Cat(field, "damages"),
-                       parsed.amount ? std::string("損害賠償の額は0以上で入力してください。")
-                                     : std::string(DescribeInJapanese(parsed.error))};
-        return out;
-      }
-      if (*parsed.amount > Money()) filing_line.damages = *parsed.amount;
-    }
-    filing_line.after_conciliation = divorce && f[3] == "1";
-    out.input.lines.push_back(filing_line);
-  }
-  return out;
-}
-
-const char* FilingsTotal(const char* rows, const char* as_of, const char* addressee,
-                         const char* subject) {
-  Request request;
-  ReadDate(as_of, request);
-  if (request.failure) return Failure(*request.failure);
-  ReadFilings read = ReadFilingRows(rows ? rows : "");
-  if (read.failure) return Failure(*read.failure);
-  const Calculation calculation({CalculatorId::kFilings, read.input, request.as_of, true});
-  JsonWriter json;
-  json.BeginObject().Key("ok").Bool(true).Member("title", TitleOf(calculation.calculator()));
-  json.Member("asOfText", JapaneseDate(request.as_of));
-  json.Key("lines").BeginArray();
-  for (const FilingLine& line : read.input.lines) {
-    json.BeginObject().Member("text", FilingLineText(line));
-    json.Member("yen", FeeOfLine(line, request.as_of).yen);
-    json.EndObject();
-  }
-  json.EndArray();
-  // A total of nothing known is none: 未確認, with no amount.
-  const CalculatedValue total = calculation.value(0);
-  json.Key("total").BeginObject();
-  if (total.confirmed) {
-    AmountMembers(json, total.exact);
-  } else {
-    json.Member("plain", "").Member("yen", std::string(kUnconfirmedCell));
-  }
-  json.Member("leftOut", LeftOutOfTotal(read.input, request.as_of));
-  json.EndObject();
-  json.Member("working", calculation.workings().Text(0));
-  json.Member("statement", StatementOfOne(calculation, addressee, subject, false)).EndObject();
-  return Give(json.text());
-}
-
 // A form's field as the page draws it.
 void FieldJson(JsonWriter& json, const FormField& f) {
   static constexpr std::string_view kKinds[] = {"amount", "count",  "date",
@@ -532,9 +444,11 @@ void FieldJson(JsonWriter& json, const FormField& f) {
   json.BeginObject().Member("name", f.name).Member("caption", f.caption);
   json.Member("kind", kKinds[static_cast<std::size_t>(f.kind)]);
   json.Member("whenEmpty", f.when_empty).Member("hint", f.hint).Member("unit", f.unit);
-  json.Member("askedWhen", f.asked_when).Key("choices").BeginArray();
+  json.Member("askedWhen", f.asked_when).Member("initial", f.initial);
+  json.Key("fromRowBefore").Bool(f.from_row_before).Key("choices").BeginArray();
   for (const FieldChoice& c : f.choices) {
-    json.BeginObject().Member("word", c.word).Member("caption", c.caption).EndObject();
+    json.BeginObject().Member("word", c.word).Member("caption", c.caption);
+    json.Member("group", c.group).EndObject();
   }
   json.EndArray().EndObject();
 }
@@ -594,7 +508,8 @@ const char* FormCalculate(const Calculator& c, std::string_view filled, const ch
     return Give(json.text());
   }
   const Calculation calculation({c.id, *reading.input, request.as_of});
-  json.BeginObject().Key("ok").Bool(true).Key("values").BeginArray();
+  json.BeginObject().Key("ok").Bool(true).Member("asOfText", JapaneseDate(request.as_of));
+  json.Key("values").BeginArray();
   for (std::size_t i = 0; i < calculation.count(); ++i) {
     const CalculatedValue v = calculation.value(i);
     json.BeginObject().Member("caption", v.caption);
@@ -679,39 +594,6 @@ const char* ranvelo_claim_value(const char* rows, const char* as_of, const char*
   return ranvelo::Guarded([&] { return ranvelo::ClaimValue(rows, as_of, filing, parties); });
 }
 
-// Every flat filing, by field: {"filings": [{"id", "name", "field", "fee", "unit", "firmness",
-// "known"}...], "maxCount", "afterConciliation"} (the caption of its box); the divorce suit last.
-const char* ranvelo_filings() {
-  using namespace ranvelo;
-  JsonWriter json;
-  json.BeginObject().Key("filings").BeginArray();
-  for (const FlatFiling& f : FlatFilings()) {
-    const bool known = f.firmness != Firmness::kUnconfirmed;
-    json.BeginObject().Member("id", f.id).Member("name", f.name).Member("field", f.field);
-    json.Member("fee", known ? YenText(f.fee) : std::string("未確認")).Member("unit", f.unit);
-    json.Member("firmness", FirmnessText(f.firmness)).Key("known").Bool(known).EndObject();
-  }
-  json.BeginObject()
-      .Member("id", kDivorceSuitId)
-      .Member("name", "離婚訴訟（人事訴訟。附帯処分・損害賠償を含む）");
-  json.Member("field", "家事").Member("fee", YenText(DivorceSuit(0, std::nullopt).total));
-  json.Member("unit", "附帯処分").Member("firmness", FirmnessText(Firmness::kConfirmed));
-  json.Key("known").Bool(true).EndObject();
-  json.EndArray().Member("maxCount", Decimal(kMaxFilingCount));
-  json.Member("afterConciliation",
-              Cat(AfterConciliationWithin(), "に提起（調停の手数料を差し引く）"));
-  json.EndObject();
-  return Give(json.text());
-}
-
-// One matter's filings, one a line as ReadFilingRows reads them: {"ok": true, "lines":
-// [{"text", "yen"}], "total": {"plain", "yen"...}, "working", "statement"}, or a failure
-// naming the field ("filing-N-count", "filing-N-damages").
-const char* ranvelo_filings_total(const char* rows, const char* as_of, const char* addressee,
-                                  const char* subject) {
-  return ranvelo::Guarded([&] { return ranvelo::FilingsTotal(rows, as_of, addressee, subject); });
-}
-
 // The days and limits the page's own sentences name, from the data they come from:
 // {"newLaw": "2026年5月21日", "oldLawUntil": "2026年5月20日", "tableRows": "10,000"}.
 const char* ranvelo_page_facts() {
@@ -756,9 +638,10 @@ const char* ranvelo_table(const char* kind, const char* from, const char* to, co
 }
 
 // The calculators with a form of their own, each drawn from its description: [{"name",
-// "title", "outputs": [...], "fields": [{"name", "caption", "kind", "whenEmpty", "hint",
-// "choices": [{"word", "caption"}]}], "rows": [{"name", "caption", "least", "most", "add",
-// "remove", "fields": [...]}]}].
+// "title", "note", "outputs": [...], "fields": [{"name", "caption", "kind", "whenEmpty",
+// "hint", "unit", "askedWhen", "initial", "fromRowBefore", "choices": [{"word", "caption",
+// "group"}]}], "rows": [{"name", "caption", "least", "most", "add", "remove", "fields":
+// [...]}]}].
 const char* ranvelo_forms() {
   using namespace ranvelo;
   JsonWriter json;
@@ -766,6 +649,7 @@ const char* ranvelo_forms() {
   for (const Calculator* c : FormCalculators()) {
     const FormDescription& form = c->form->description();
     json.BeginObject().Member("name", c->name).Member("title", form.title);
+    json.Member("note", form.note);
     // Whether a case has words of its own, for a link to it.
     json.Key("link").Bool(c->form->words != nullptr).Key("outputs").BeginArray();
     for (const std::string_view caption : c->output_captions) json.String(caption);
@@ -787,8 +671,8 @@ const char* ranvelo_forms() {
 }
 
 // A case of the form calculator `name`, its form as ReadFilledLines reads it; an empty date is
-// today. {"ok": true, "values": [{"caption", "yen", "plain"}], "table": {"columns", "rows"},
-// "working", "words", "statement"}, or {"ok": false, "refusals": [{"rows", "row", "field",
+// today. {"ok": true, "asOfText", "values": [{"caption", "yen", "plain"}], "table": {"columns",
+// "rows"}, "working", "words", "statement"}, or {"ok": false, "refusals": [{"rows", "row", "field",
 // "said"}]}, or a failure naming "as-of".
 const char* ranvelo_form_calculate(const char* name, const char* filled, const char* as_of,
                                    const char* addressee, const char* subject) {

@@ -16,6 +16,7 @@
 #include "../common/claim_cases.h"
 #include "../common/dated_court_cases.h"
 #include "../common/filing_cases.h"
+#include "../common/filings_form_cases.h"
 #include "../common/interest_cases.h"
 #include "../common/will_cases.h"
 
@@ -667,6 +668,34 @@ TEST_F(CalcTest, EveryInterestCaseGivesItsFiguresOrItsRefusal) {
   EXPECT_EQ(bad.out,
             "事件\t残元本\t未払の利息・損害金\t合計\n"
             "1,000,000 from 2024-01-01 to 2024-12-31 at 5%; refund 3\t\t\t\n");
+}
+
+// The typed cases of a matter's filings as ranvelo-calc's words say them (a field left empty
+// has no word: those are the forms' own): the same total, or the same refusal.
+TEST_F(CalcTest, AMattersFilingsInWordsGiveWhatTheFormsGive) {
+  for (const FilingsFormCase& c : ReadFilingsFormCases()) {
+    std::string words = c.id;
+    if (c.id == "divorce-suit") {
+      if (c.matters.empty()) continue;
+      words += " " + c.matters;
+      if (!c.damages.empty()) words += " " + c.damages;
+      if (c.after == "1") words += " after-conciliation";
+    } else {
+      if (c.count.empty()) continue;
+      words += " " + c.count;
+    }
+    const CalcRun run = Calc("--no-header filings '" + words + "'");
+    if (c.refused()) {
+      EXPECT_EQ(run.status, 1) << c.what;
+      EXPECT_NE(run.err.find(c.expected), std::string::npos) << c.what << ": " << run.err;
+    } else {
+      EXPECT_EQ(run.status, 0) << c.what << run.err;
+      EXPECT_EQ(run.out, words + "\t" + c.expected + "\n") << c.what;
+    }
+  }
+  // Several filings, one case; a count not given is 1.
+  EXPECT_EQ(Calc("--no-header filings 'execution 2; auction; divorce-suit 4'").out,
+            "execution 2; auction; divorce-suit 4\t29800\n");  // 8,000 + 4,000 + 17,800
 }
 
 TEST_F(CalcTest, EveryFilingCaseGivesItsTotalInTheLastColumn) {

@@ -1,43 +1,63 @@
-#include "ui/dialogs/filings_dialog.h"
-
 #include <QApplication>
 #include <QCheckBox>
-#include <QInputMethodEvent>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
-#include <sstream>
 
-#include "../common/filing_cases.h"
-#include "field/field_money.h"
+#include "../common/filings_form_cases.h"
+#include "context_menu.h"
 #include "form_harness.h"
-#include "money/money_text.h"
 #include "type_over.h"
-#include "ui/field/number_field.h"
+#include "ui/form/form_dialog.h"
 #include "ui/statement/statement_window.h"
 
 namespace {
 
-// The item of the filings' list that names the filing `id`.
-QTreeWidgetItem* ItemOf(QTreeWidget* tree, const QString& id) {
-  for (int g = 0; g < tree->topLevelItemCount(); ++g) {
-    QTreeWidgetItem* group = tree->topLevelItem(g);
-    for (int i = 0; i < group->childCount(); ++i) {
-      if (group->child(i)->data(0, Qt::UserRole).toString() == id) return group->child(i);
-    }
+QComboBox* Kind(FormDialog* d, int row) {
+  return qobject_cast<QComboBox*>(d->editor("filings", row, "filing"));
+}
+QLineEdit* Text(FormDialog* d, int row, std::string_view field) {
+  return qobject_cast<QLineEdit*>(d->editor("filings", row, field));
+}
+QCheckBox* After(FormDialog* d, int row) {
+  return qobject_cast<QCheckBox*>(d->editor("filings", row, "after-conciliation"));
+}
+// The total as shown, without its grouping; empty while there is none.
+QString Total(FormDialog* d) {
+  return d->values.front()->text().remove(QLatin1Char(','));
+}
+// Chooses a filing in a row's list as a user does from the keyboard: Down or Up until it shows.
+void Choose(QComboBox* box, const QString& id) {
+  const int wanted = box->findData(id);
+  QVERIFY2(wanted >= 0, qPrintable(id));
+  box->setFocus();
+  while (box->currentIndex() < wanted) QTest::keyClick(box, Qt::Key_Down);
+  while (box->currentIndex() > wanted) QTest::keyClick(box, Qt::Key_Up);
+}
+void SetBox(QCheckBox* box, bool on) {
+  if (box->isChecked() == on) return;
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Space);
+}
+QPushButton* LastShown(QWidget* in, const QString& name) {
+  QPushButton* last = nullptr;
+  for (QPushButton* b : in->findChildren<QPushButton*>(name)) {
+    if (b->isVisible()) last = b;
   }
-  return nullptr;
+  return last;
 }
 
 }  // namespace
 
-// One matter's flat filings: picked from the list of every filing, counted, added up with each
-// line's source, into the statement.
+// One matter's flat filings, drawn from their form: a row per filing chosen from the list with
+// its count (a divorce suit with its 附帯処分, damages and the conciliation instead), the total
+// and each line's fee as the user types, into the statement.
 class FilingsDialogTest : public QObject {
   Q_OBJECT
 
@@ -57,27 +77,39 @@ private slots:
   void aClerksWeekByTheKeyboardIntoTheStatement() {
     TForm1& main = *m_harness->form;
     main.statementWindow()->present();
-    QTest::mouseClick(main.statementWindow()->filingsButton, Qt::LeftButton);
-    FilingsDialog* d = main.filingsDialog();
+    QTest::mouseClick(main.statementWindow()->findChild<QPushButton*>("filingsButton"),
+                      Qt::LeftButton);
+    FormDialog* d = main.formDialog(ranvelo::CalculatorId::kFilings);
     QVERIFY(d != nullptr && d->isVisible());
     Activate(d);
-    QCOMPARE(QApplication::focusWidget(), d->filings);
-    // The first filing is chosen: a seizure. Enter adds it.
-    QCOMPARE(d->filings->currentItem()->data(0, Qt::UserRole).toString(), QString("execution"));
-    QTest::keyClick(d->filings, Qt::Key_Return);
-    QCOMPARE(d->matter->count(), 1);
-    QCOMPARE(d->total->text(), QString("4,000"));
-    // Its count typed.
-    TypeOver(d->count, QStringLiteral("2"));
-    QCOMPARE(d->total->text(), QString("8,000"));
-    QVERIFY(d->countLabel->text().contains(QStringLiteral("申立て")));
+    // The first row is there, its filing's list has the focus, and its count starts at 1.
+    QCOMPARE(QApplication::focusWidget(), Kind(d, 0));
+    QCOMPARE(Kind(d, 0)->currentData().toString(), QString("execution"));
+    QCOMPARE(Total(d), QString("4000"));
+    // Tab goes to the count, past the fields a seizure does not ask.
+    QTest::keyClick(Kind(d, 0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Text(d, 0, "count"));
+    QVERIFY(!Text(d, 0, "matters")->isEnabled());
+    QVERIFY(!Text(d, 0, "damages")->isEnabled());
+    TypeOver(Text(d, 0, "count"), QStringLiteral("2"));
+    QCOMPARE(Total(d), QString("8000"));
+    // Return moves on, past 除く to the add button: the row typed stays.
+    QTest::keyClick(Text(d, 0, "count"), Qt::Key_Return);
+    auto* add = d->findChild<QPushButton*>("filingsAdd");
+    QCOMPARE(QApplication::focusWidget(), add);
+    QCOMPARE(d->rowCount("filings"), 1);
+    int row = 1;
     for (const char* id : {"provisional-remedy", "family-table1", "family-table2"}) {
-      d->filings->setFocus();
-      d->filings->setCurrentItem(ItemOf(d->filings, QString::fromLatin1(id)));
-      QTest::keyClick(d->filings, Qt::Key_Return);
+      add->setFocus();
+      QTest::keyClick(add, Qt::Key_Space);
+      QCOMPARE(d->rowCount("filings"), row + 1);
+      QCOMPARE(QApplication::focusWidget(), Kind(d, row));
+      Choose(Kind(d, row), QString::fromLatin1(id));
+      ++row;
     }
-    QCOMPARE(d->matter->count(), 4);
-    QCOMPARE(d->total->text(), QString("12,000"));  // 8,000 + 2,000 + 800 + 1,200
+    QCOMPARE(Total(d), QString("12000"));  // 8,000 + 2,000 + 800 + 1,200
+    QCOMPARE(d->table->rowCount(), 4);
+    QCOMPARE(d->table->item(3, 1)->text(), QStringLiteral("1,200円"));
     const QString working = d->working->toPlainText();
     QVERIFY(working.contains(QStringLiteral("計算：8,000 + 2,000 + 800 + 1,200 = 12,000円")));
     QVERIFY(working.contains(QStringLiteral("courts.go.jp")));
@@ -85,123 +117,96 @@ private slots:
     QTest::keyClick(d->recordButton, Qt::Key_Return);
     const QString text = main.statementWindow()->view->toPlainText();
     QVERIFY(text.contains(QStringLiteral("申立ての手数料（定額）")));
-    QVERIFY(text.contains(QStringLiteral("合計：12,000円")));
-    // The last filing removed; Escape closes the dialog.
-    d->matter->setCurrentRow(3);
-    QTest::mouseClick(d->removeButton, Qt::LeftButton);
-    QCOMPARE(d->total->text(), QString("10,800"));
+    QVERIFY(text.contains(QStringLiteral("12,000円")));
+    // The last filing removed by its button; Escape closes the dialog.
+    QTest::mouseClick(LastShown(d, QStringLiteral("filingsRemove")), Qt::LeftButton);
+    QCOMPARE(Total(d), QString("10800"));
     Activate(d);
-    QTest::keyClick(d->matter, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!d->isVisible());
   }
 
-  // A divorce suit: its 附帯処分 counted, a damages claim whose fee replaces the divorce's.
-  void aDivorceSuitWithItsMattersAndDamages() {
-    FilingsDialog* d = Open();
-    d->filings->setFocus();
-    d->filings->setCurrentItem(ItemOf(d->filings, QStringLiteral("divorce-suit")));
-    QTest::keyClick(d->filings, Qt::Key_Return);
-    QCOMPARE(d->matter->count(), 1);
-    QCOMPARE(d->total->text(), QString("13,000"));
-    QVERIFY(d->damages->isVisible());
-    TypeOver(d->count, QStringLiteral("4"));
-    QCOMPARE(d->total->text(), QString("17,800"));  // the published example
-    TypeAmount(d->damages, QStringLiteral("3000000"));
-    QCOMPARE(d->total->text(), QString("24,800"));  // 20,000 + 1,200 × 4
-    QVERIFY(d->afterConciliation->isVisible());
-    d->afterConciliation->setFocus();
-    QTest::keyClick(d->afterConciliation, Qt::Key_Space);
-    QCOMPARE(d->total->text(), QString("23,600"));  // the conciliation's 1,200 deducted
-    QTest::keyClick(d->afterConciliation, Qt::Key_Space);
-    // A filing not known: listed as 未確認, left out of the total, and said.
-    d->filings->setFocus();
-    d->filings->setCurrentItem(ItemOf(d->filings, QStringLiteral("third-party-information")));
-    QCOMPARE(d->filings->currentItem()->text(1), QStringLiteral("未確認"));
-    QTest::keyClick(d->filings, Qt::Key_Return);
-    QCOMPARE(d->matter->count(), 2);
-    QCOMPARE(d->total->text(), QString("24,800"));
-    QVERIFY(d->matter->item(1)->text().endsWith(QStringLiteral("未確認")));
-    QVERIFY(!d->damages->isVisible());
+  // A divorce suit asks its own fields: its count is closed, its matters, damages and box open;
+  // a filing not known is 未確認, left out of the total and said.
+  void aDivorceSuitAsksItsOwnFields() {
+    FormDialog* d = Open();
+    Choose(Kind(d, 0), QStringLiteral("divorce-suit"));
+    QVERIFY(!Text(d, 0, "count")->isEnabled());
+    QVERIFY(Text(d, 0, "matters")->isEnabled() && Text(d, 0, "damages")->isEnabled());
+    QCOMPARE(Text(d, 0, "matters")->text(), QString("0"));
+    QCOMPARE(Total(d), QString("13000"));
+    QTest::keyClick(Kind(d, 0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Text(d, 0, "matters"));
+    TypeOver(Text(d, 0, "matters"), QStringLiteral("4"));
+    QCOMPARE(Total(d), QString("17800"));  // the published example
+    QTest::keyClick(Text(d, 0, "matters"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Text(d, 0, "damages"));
+    QCOMPARE(Text(d, 0, "damages")->placeholderText(), QStringLiteral("なし"));
+    TypeOver(Text(d, 0, "damages"), QStringLiteral("3000000"));
+    QCOMPARE(Total(d), QString("24800"));  // 20,000 + 1,200 × 4
+    SetBox(After(d, 0), true);
+    QCOMPARE(Total(d), QString("23600"));  // the conciliation's 1,200 deducted
+    QTest::mouseClick(d->findChild<QPushButton*>("filingsAdd"), Qt::LeftButton);
+    Choose(Kind(d, 1), QStringLiteral("third-party-information"));
+    QCOMPARE(Total(d), QString("23600"));
+    QCOMPARE(d->table->item(1, 1)->text(), QStringLiteral("未確認"));
     QVERIFY(d->working->toPlainText().contains(QStringLiteral("合計に含めていないもの")));
+    // Back to a seizure: the suit's fields close and are not read, whatever they hold.
+    Choose(Kind(d, 0), QStringLiteral("execution"));
+    QVERIFY(!Text(d, 0, "damages")->isEnabled() && !After(d, 0)->isEnabled());
+    QCOMPARE(Total(d), QString("4000"));
   }
 
-  // A count is read as typed: past its limit, 0 where the filing needs one, letters, a sign: said
-  // beside the list, and no total stands; full-width digits are a count. Spin boxes cut 1500 to
-  // 150 and made 0 a 1.
-  void aCountIsReadAsTypedAndRefusedPastItsLimit_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("total");  // empty: refused
-    QTest::newRow("the most") << "1000"
-                              << "4,000,000";
-    QTest::newRow("one past the most") << "1001"
-                                       << "";
-    QTest::newRow("1500") << "1500"
-                          << "";
-    QTest::newRow("99999") << "99999"
-                           << "";
-    QTest::newRow("0") << "0"
-                       << "";
-    QTest::newRow("a letter after it") << "7x"
-                                       << "";
-    QTest::newRow("a sign") << "-3"
-                            << "";
-    QTest::newRow("letters") << "abc"
-                             << "";
-    QTest::newRow("emptied") << ""
-                             << "";
-    QTest::newRow("full-width") << "２５"
-                                << "100,000";
-  }
-  void aCountIsReadAsTypedAndRefusedPastItsLimit() {
-    QFETCH(QString, typed);
-    QFETCH(QString, total);
-    FilingsDialog* d = Open();
-    d->filings->setCurrentItem(ItemOf(d->filings, QStringLiteral("execution")));
-    d->addChosen();
-    TypeOver(d->count, typed);
-    if (!total.isEmpty()) {
-      QVERIFY(!d->problem->isVisible());
-      QCOMPARE(d->total->text(), total);
-      return;
-    }
-    QVERIFY(d->problem->isVisible());
-    QVERIFY2(d->problem->text().startsWith(QStringLiteral("1行目：数は1から1,000までの整数で")),
-             qPrintable(d->problem->text()));
-    QCOMPARE(d->total->text(), QString());
-    QVERIFY(!d->recordButton->isEnabled());
-  }
-
-  // Every case of the program's table of filings, as one line of a matter.
-  void everyFilingCaseGivesItsTotal() {
-    FilingsDialog* d = Open();
-    for (const FilingCase& c : ReadFilingCases()) {
-      while (d->matter->count() > 0) {
-        d->matter->setCurrentRow(0);
-        d->removeChosen();
-      }
-      d->filings->setCurrentItem(ItemOf(d->filings, QString::fromStdString(c.id)));
-      d->addChosen();
-      std::stringstream words(c.count);
-      std::string count, damages;
-      words >> count >> damages;
-      TypeOver(d->count, QString::fromStdString(count));
-      if (c.id == "divorce-suit" && damages != "-") {
-        d->damages->setValue(ranvelo::MoneyToValue(*ranvelo::ParseAmount(damages).amount));
-      }
-      if (c.total == "未確認") {
-        // No total of nothing known: 未確認, never 0.
-        QVERIFY(d->matter->item(0)->text().endsWith(QStringLiteral("未確認")));
-        QCOMPARE(d->total->text(), QStringLiteral("未確認"));
+  // Every case of the shared table typed as a user types it: the total, 未確認, or the refusal
+  // beside the row and no figure anywhere.
+  void everyTypedCaseGivesItsTotalOrItsRefusal() {
+    FormDialog* d = Open();
+    for (const FilingsFormCase& c : ReadFilingsFormCases()) {
+      const QString what = QString::fromStdString(c.what);
+      Choose(Kind(d, 0), QString::fromStdString(c.id));
+      const bool divorce = c.id == "divorce-suit";
+      if (divorce) {
+        TypeOver(Text(d, 0, "matters"), QString::fromStdString(c.matters));
+        TypeOver(Text(d, 0, "damages"), QString::fromStdString(c.damages));
+        SetBox(After(d, 0), c.after == "1");
       } else {
-        QCOMPARE(ranvelo::MoneyFromValue(d->total->Value()), *ranvelo::ParseAmount(c.total).amount);
+        TypeOver(Text(d, 0, "count"), QString::fromStdString(c.count));
+      }
+      const QString expected = QString::fromStdString(c.expected);
+      if (c.refused()) {
+        QVERIFY2(d->refusal("filings", 0) == expected,
+                 qPrintable(what + ": " + d->refusal("filings", 0)));
+        QVERIFY2(Total(d).isEmpty() && d->table->rowCount() == 0, qPrintable(what));
+        QVERIFY(!d->recordButton->isEnabled());
+      } else {
+        QVERIFY2(Total(d) == expected, qPrintable(what + ": " + Total(d)));
+        QVERIFY2(d->refusal("filings", 0).isEmpty(), qPrintable(what));
+      }
+      // The next case starts from a clean row.
+      if (divorce) {
+        TypeOver(Text(d, 0, "matters"), QStringLiteral("0"));
+        TypeOver(Text(d, 0, "damages"), QString());
+        SetBox(After(d, 0), false);
       }
     }
+  }
+
+  // A matter's filings are no claim's principal: the amount fields offer the interest, not them.
+  void theAmountFieldsDoNotOfferTheFilings() {
+    TForm1& f = *m_harness->form;
+    const QStringList texts = TextsOfMenuOpenedBy([&] {
+      const QPoint at(5, f.NValEdit7->height() / 2);
+      QContextMenuEvent event(QContextMenuEvent::Keyboard, at, f.NValEdit7->mapToGlobal(at));
+      QApplication::sendEvent(f.NValEdit7, &event);
+    });
+    QVERIFY2(texts.filter(QStringLiteral("利息")).size() == 1, qPrintable(texts.join('|')));
+    QVERIFY2(texts.filter(QStringLiteral("申立ての手数料")).isEmpty(), qPrintable(texts.join('|')));
   }
 
 private:
-  FilingsDialog* Open() {
-    m_harness->context->openFilings();
-    FilingsDialog* d = m_harness->form->filingsDialog();
+  FormDialog* Open() {
+    m_harness->context->openForm(ranvelo::CalculatorOf(ranvelo::CalculatorId::kFilings));
+    FormDialog* d = m_harness->form->formDialog(ranvelo::CalculatorId::kFilings);
     Activate(d);
     return d;
   }

@@ -229,17 +229,32 @@ const filingCases = readFileSync(join(root, 'tests/data/filing_cases.tsv'), 'utf
     return { id, count: n, damages: damages === '-' ? '' : damages ?? '', total, what };
   });
 
-// The filings' total as the panel shows it, as a plain decimal; null when none is shown.
-const filingsTotal = () => page.$eval('#filings-result', (area) => area.querySelector('tr.total td')?.dataset.plain ?? null);
+// The filings' panel, drawn from the core's description of their form: a field of a filing's
+// row, from 0.
+const filing = (row, field) => `#filings-filings-${row}-${field}`;
+// The filings' total as the panel shows it, as a plain decimal ('' for 未確認); null when none is
+// shown.
+const filingsTotal = () => page.$eval('#filings-values', (area) => area.querySelector('td')?.dataset.plain ?? null);
 
-// Adds a filing to the matter as a user does: chosen from the list, added, its count typed.
-async function addFilingOf(id, count, damages = '') {
-  await page.selectOption('#filing-choice', id);
-  await page.click('#add-filing');
-  const n = await page.locator('#filing-rows > li').count();
-  await page.fill(`#filing-${n}-count`, count);
-  if (damages) await page.fill(`#filing-${n}-damages`, damages);
+// Fills in a filing's row as a user does: the filing chosen from its list, then what it asks.
+async function setFiling(row, c) {
+  while (await page.locator('#filings-filings > li').count() <= row) await page.click('#filings-filings-add');
+  await page.selectOption(filing(row, 'filing'), c.id);
+  if (c.id === 'divorce-suit') {
+    await page.fill(filing(row, 'matters'), c.matters ?? '0');
+    await page.fill(filing(row, 'damages'), c.damages ?? '');
+    await page.setChecked(filing(row, 'after-conciliation'), c.after === '1');
+  } else {
+    await page.fill(filing(row, 'count'), c.count ?? '1');
+  }
 }
+
+// A matter's filings as typed: what every front end gives for the same texts.
+const filingsFormCases = readFileSync(join(root, 'tests/data/filings_form_cases.tsv'), 'utf8').split('\n')
+  .filter((line) => line !== '' && !line.startsWith('#')).map((line) => {
+    const [id, count, matters, damages, after, expected, what] = line.split('\t');
+    return { id, count, matters, damages, after, expected, what };
+  });
 
 // The will's total as the page shows it, as a plain decimal; null when none is shown.
 const willTotal = () => page.$eval(will('values'), (area) => area.querySelector('td')?.dataset.plain ?? null);
@@ -1077,32 +1092,52 @@ describe('the page', () => {
   it('adds up one matter\'s flat filings as the core does, each case of the table and a clerk\'s week, and prints the statement', async () => {
     for (const c of filingCases) {
       await open();
-      await addFilingOf(c.id, c.count, c.damages);
-      const text = await page.textContent('#filings-result');
+      await setFiling(0, { id: c.id, count: c.count, matters: c.count, damages: c.damages });
       if (c.total === '未確認') {
         // No total of nothing known: 未確認, and why, never 0.
         assert.equal(await filingsTotal(), '', c.what);
-        assert.equal(await page.textContent('#filings-result tr.total td'), '未確認', c.what);
-        assert.match(await page.textContent('#filings-result .left-out'), /合計に含めていないもの/, c.what);
+        assert.equal(await page.textContent('#filings-values td'), '未確認', c.what);
+        assert.match(await page.textContent('#filings-result .working'), /合計に含めていないもの/, c.what);
       } else {
         assert.equal(await filingsTotal(), c.total, c.what);
       }
     }
+    // The typed cases every front end reads alike: the total, 未確認, or the refusal beside its
+    // field and no figure.
     await open();
-    await addFilingOf('execution', '2');
-    await addFilingOf('provisional-remedy', '1');
-    await addFilingOf('family-table1', '1');
-    await addFilingOf('family-table2', '1');
+    for (const c of filingsFormCases) {
+      await setFiling(0, c);
+      if (/^[0-9]/.test(c.expected) || c.expected === '未確認') {
+        assert.equal(await filingsTotal(), c.expected === '未確認' ? '' : c.expected, c.what);
+      } else {
+        const said = await page.$$eval('#filings-panel .error:not([hidden])', (es) => es.map((e) => e.textContent).join(''));
+        assert.equal(said, c.expected, c.what);
+        assert.equal(await filingsTotal(), null, c.what);
+        assert.ok(await page.isDisabled('#print-filings'), c.what);
+      }
+    }
+    await open();
+    // The first row is there, its count starting at 1; a count is typed by keys.
+    assert.equal(await page.inputValue(filing(0, 'count')), '1');
+    await page.focus(filing(0, 'count'));
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('2');
+    assert.equal(await filingsTotal(), '8000');
+    await setFiling(1, { id: 'provisional-remedy' });
+    await setFiling(2, { id: 'family-table1' });
+    await setFiling(3, { id: 'family-table2' });
     assert.equal(await filingsTotal(), '12000');
     assert.match(await page.textContent('#filings-result .working'), /計算：8,000 \+ 2,000 \+ 800 \+ 1,200 = 12,000円/);
+    // A seizure asks no divorce suit's fields: they are closed.
+    assert.ok(await page.isDisabled(filing(0, 'damages')));
     // A count the core cannot take is said beside it, and no total stands.
-    await page.fill('#filing-2-count', '0');
+    await page.fill(filing(1, 'count'), '0');
     assert.equal(await filingsTotal(), null);
-    assert.match(await page.textContent('#filing-2-count-error'), /1/);
-    await page.fill('#filing-2-count', '1');
+    assert.equal(await page.textContent(`${filing(1, 'count')}-error`), '申立て2の数は1から1,000までの整数で入力してください。');
+    await page.fill(filing(1, 'count'), '1');
     // The total where the eye is while a count is typed: the top of the panel, in view.
-    await page.focus('#filing-4-count');
-    assert.equal(await page.$eval('#filings-values td', (td) => td.dataset.plain), '12000');
+    await page.focus(filing(3, 'count'));
+    assert.equal(await filingsTotal(), '12000');
     assert.ok(await page.$eval('#filings-values', (e) => {
       const box = e.getBoundingClientRect();
       return box.top >= 0 && box.bottom <= window.innerHeight;
@@ -1114,20 +1149,32 @@ describe('the page', () => {
     await page.fill('#subject', '債権執行事件');
     const printed = await printThrough('print-filings');
     assert.match(printed.info, /Page size:.*\(A4\)/);
-    for (const said of ['申立ての手数料（定額）', '合計：12,000円', 'courts.go.jp', '宛先：乙山花子様', '件名：債権執行事件']) {
+    for (const said of ['申立ての手数料（定額）', '12,000円', 'courts.go.jp', '宛先：乙山花子様', '件名：債権執行事件']) {
       assert.ok(printed.text.includes(said), `${said}\n${printed.text}`);
     }
     assert.ok(!printed.text.includes('早見表'), printed.text);
     // A divorce suit after a failed conciliation: the conciliation's fee is deducted.
-    await addFilingOf('divorce-suit', '0');
+    await setFiling(4, { id: 'divorce-suit', matters: '0' });
+    assert.ok(await page.isDisabled(filing(4, 'count')));
     assert.equal(await filingsTotal(), '25000');  // 12,000 + 13,000
-    await page.check('#filing-5-after-conciliation');
+    await page.check(filing(4, 'after-conciliation'));
     assert.equal(await filingsTotal(), '23800');  // 13,000 − 1,200
     assert.match(await page.textContent('#filings-result .working'), /一つの資料のみ/);
-    await page.click('#filing-rows > li:nth-child(5) .remove-claim');
-    // Removing a filing takes its fee out.
-    await page.click('#filing-rows > li:nth-child(4) .remove-claim');
+    // Removing a filing takes its fee out; the box of a row moved up stays ticked.
+    await page.click('#filings-filings > li:nth-child(4) .remove-claim');
+    assert.equal(await filingsTotal(), '22600');
+    assert.ok(await page.isChecked(filing(3, 'after-conciliation')));
+    await page.click('#filings-filings > li:nth-child(4) .remove-claim');
     assert.equal(await filingsTotal(), '10800');
+    // A link of the matter opens it again, read by the core as ranvelo-calc reads its words.
+    await page.click('#filings-link');
+    const hash = await page.evaluate(() => location.hash);
+    assert.equal(decodeURIComponent(hash.replace(/\+/g, ' ')), '#filings=execution 2; provisional-remedy 1; family-table1 1');
+    await open('#filings=execution 2; divorce-suit 4 after-conciliation');
+    assert.equal(await filingsTotal(), '24600');  // 8,000 + 17,800 − 1,200
+    await open('#filings=foo 2');
+    assert.match(await page.textContent('#filings-result'), /リンクの計算を読めません：filing 1: unknown filing "foo"/);
+    assert.equal(await filingsTotal(), null);
   });
 
   it('computes a claim\'s interest for every case of the table from its link, and a seizure\'s claim typed by keys', async () => {

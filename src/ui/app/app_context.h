@@ -62,11 +62,6 @@ public:
     if (m_openClaimValue) m_openClaimValue();
   }
   void setClaimValueOpener(std::function<void()> open) { m_openClaimValue = std::move(open); }
-  // Shows the dialog of one matter's flat filings; the main window says how.
-  void openFilings() const {
-    if (m_openFilings) m_openFilings();
-  }
-  void setFilingsOpener(std::function<void()> open) { m_openFilings = std::move(open); }
   // Shows the dialog of a calculator with a form of its own, with `amount` as its first amount
   // field's where one is given; the main window says how.
   void openForm(const ranvelo::Calculator& calculator,
@@ -95,7 +90,6 @@ private:
   std::unique_ptr<StatementLog> m_statementLog;
   std::function<void(ranvelo::Money)> m_openCourtSums;
   std::function<void()> m_openClaimValue;
-  std::function<void()> m_openFilings;
   std::function<void(const ranvelo::Calculator&, std::optional<ranvelo::Money>)> m_openForm;
   std::function<void(ranvelo::Money)> m_calculateStamps;
 };

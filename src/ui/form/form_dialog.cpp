@@ -169,7 +169,7 @@ void FormDialog::build(const ranvelo::Calculator& calculator) {
 
   auto* fields = new QFormLayout;
   for (const ranvelo::FormField& f : form.fields) {
-    QWidget* edit = makeEditor(f, FromUtf8(f.caption), true);
+    QWidget* edit = makeEditor(f, FromUtf8(f.caption), true, false);
     QLabel* said = RefusalLabel();
     said->setObjectName(FromUtf8(f.name) + QStringLiteral("Refusal"));
     auto* column = new QVBoxLayout;
@@ -191,6 +191,12 @@ void FormDialog::build(const ranvelo::Calculator& calculator) {
   }
 
   auto* body = new QVBoxLayout;
+  if (!form.note.empty()) {
+    auto* note = new QLabel(FromUtf8(form.note));
+    note->setObjectName(QStringLiteral("note"));
+    note->setWordWrap(true);
+    body->addWidget(note);
+  }
   body->addLayout(fields);
   for (const ranvelo::FormRows& rows : form.rows) {
     auto* box = new QGroupBox(FromUtf8(rows.caption));
@@ -204,7 +210,9 @@ void FormDialog::build(const ranvelo::Calculator& calculator) {
       if (const QString unit = UnitOf(f); !unit.isEmpty())
         head += QStringLiteral("（%1）").arg(unit);
       if (!f.when_empty.empty()) {
-        head += QStringLiteral("　2行目から空欄は%1").arg(FromUtf8(f.when_empty));
+        head += (f.from_row_before ? QStringLiteral("　2行目から空欄は%1")
+                                   : QStringLiteral("　空欄は%1"))
+                    .arg(FromUtf8(f.when_empty));
       }
       grid->addWidget(new QLabel(head), 0, static_cast<int>(i) + 1);
     }
@@ -258,17 +266,22 @@ void FormDialog::build(const ranvelo::Calculator& calculator) {
 }
 
 QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& accessible,
-                                bool emptyMeans) {
+                                bool emptyMeans, bool inRow) {
   QWidget* editor = nullptr;
   QLineEdit* line = nullptr;
   if (f.kind == ranvelo::FieldKind::kFlag) {
-    auto* box = new QCheckBox(FromUtf8(f.caption));
+    // In a row the column's head carries the caption.
+    auto* box = new QCheckBox(inRow ? QString() : FromUtf8(f.caption));
     connect(box, &QCheckBox::toggled, this, &FormDialog::calculate);
     editor = box;
   } else if (f.kind == ranvelo::FieldKind::kChoice) {
     auto* box = new QComboBox;
-    for (const ranvelo::FieldChoice& c : f.choices)
+    for (std::size_t i = 0; i < f.choices.size(); ++i) {
+      const ranvelo::FieldChoice& c = f.choices[i];
+      // A long list's groups apart: Up and Down pass over the line between them.
+      if (i > 0 && c.group != f.choices[i - 1].group) box->insertSeparator(box->count());
       box->addItem(FromUtf8(c.caption), FromUtf8(c.word));
+    }
     connect(box, &QComboBox::currentIndexChanged, this, &FormDialog::calculate);
     editor = box;
   } else if (f.kind == ranvelo::FieldKind::kRate && !f.choices.empty()) {
@@ -287,6 +300,7 @@ QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& acce
   if (line != nullptr) {
     // An empty field shows what it means where it means something, else a sample.
     line->setPlaceholderText(FromUtf8(emptyMeans && !f.when_empty.empty() ? f.when_empty : f.hint));
+    line->setText(FromUtf8(f.initial));
     if (f.kind == ranvelo::FieldKind::kAmount || f.kind == ranvelo::FieldKind::kCount) {
       line->setAlignment(Qt::AlignRight);
     }
@@ -321,8 +335,8 @@ void FormDialog::addRow(std::string_view rows) {
   RowView row;
   const int number = static_cast<int>(g->rows_shown.size());
   for (const ranvelo::FormField& f : g->rows->fields) {
-    row.editors.push_back(
-        makeEditor(f, FromUtf8(ranvelo::RowFieldCaption(*g->rows, number, f)), number > 0));
+    row.editors.push_back(makeEditor(f, FromUtf8(ranvelo::RowFieldCaption(*g->rows, number, f)),
+                                     number > 0 || !f.from_row_before, true));
   }
   row.remove = new QPushButton(FromUtf8(g->rows->remove_caption));
   row.remove->setObjectName(FromUtf8(g->rows->name) + QStringLiteral("Remove"));
@@ -451,9 +465,18 @@ ranvelo::FilledForm FormDialog::filled() const {
 void FormDialog::calculate() {
   const ranvelo::FilledForm typed = filled();
   const ranvelo::FormReading reading = m_calculator->form->read(typed);
-  // A field asked only under a flag is open to typing while the flag is on.
+  // A field asked only under a flag or a choice is open to typing while that holds.
   for (FieldView& f : m_fields) {
     f.editor->setEnabled(ranvelo::FieldAsked(*m_form, typed, *f.field));
+  }
+  for (GroupView& g : m_groups) {
+    const auto& texts = typed.Rows(g.rows->name);
+    for (std::size_t r = 0; r < g.rows_shown.size() && r < texts.size(); ++r) {
+      for (std::size_t i = 0; i < g.rows->fields.size(); ++i) {
+        g.rows_shown[r].editors[i]->setEnabled(
+            ranvelo::RowFieldAsked(*m_form, typed, *g.rows, texts[r], g.rows->fields[i]));
+      }
+    }
   }
   for (FieldView& f : m_fields) Say(f.refusal, {});
   for (GroupView& g : m_groups) {
@@ -553,6 +576,7 @@ void FormDialog::present(std::optional<ranvelo::Money> amount) {
       }
     }
   }
+  if (target != nullptr && !target->isEnabled()) target = nullptr;
   if (amount && target != nullptr &&
       (target->text().trimmed().isEmpty() || target->text() == m_offered)) {
     m_offered = FromUtf8(ranvelo::Grouped(*amount));
@@ -563,9 +587,11 @@ void FormDialog::present(std::optional<ranvelo::Money> amount) {
   activateWindow();
   // The focus where the user types next: the first amount still to be given, else where the
   // amount went, else the first field.
-  QWidget* first = target != nullptr  ? target
-                   : m_fields.empty() ? nullptr
-                                      : m_fields.front().editor;
+  QWidget* first = target;
+  if (first == nullptr && !m_fields.empty()) first = m_fields.front().editor;
+  for (const GroupView& g : m_groups) {
+    if (first == nullptr && !g.rows_shown.empty()) first = g.rows_shown.front().editors.front();
+  }
   for (FieldView& f : m_fields) {
     if (f.field->kind == ranvelo::FieldKind::kAmount && f.field->when_empty.empty() &&
         static_cast<QLineEdit*>(f.editor)->text().trimmed().isEmpty()) {

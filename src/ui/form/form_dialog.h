@@ -84,8 +84,10 @@ private:
     std::vector<RowView> rows_shown;
   };
 
-  // `emptyMeans`: the field shows what empty means (a row's field from the second row on).
-  QWidget* makeEditor(const ranvelo::FormField& field, const QString& accessible, bool emptyMeans);
+  // `emptyMeans`: the field shows what empty means (a row's field taken from the row before,
+  // from the second row on); `inRow`: drawn in a row, under its column's head.
+  QWidget* makeEditor(const ranvelo::FormField& field, const QString& accessible, bool emptyMeans,
+                      bool inRow);
   void relayRows(GroupView& group);
   void build(const ranvelo::Calculator& calculator);
   void chainTabs();

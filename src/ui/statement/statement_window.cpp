@@ -148,8 +148,6 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   courtSumsButton->setObjectName(QStringLiteral("courtSumsButton"));
   claimValueButton = new QPushButton(QStringLiteral("訴額の算定..."), this);
   claimValueButton->setObjectName(QStringLiteral("claimValueButton"));
-  filingsButton = new QPushButton(QStringLiteral("申立ての手数料（定額）..."), this);
-  filingsButton->setObjectName(QStringLiteral("filingsButton"));
   view = new QPlainTextEdit;
   view->setObjectName(QStringLiteral("statementText"));
   view->setReadOnly(true);
@@ -190,7 +188,6 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(courtSumsButton);
   buttons->addWidget(claimValueButton);
-  buttons->addWidget(filingsButton);
   // The calculators with a form of their own, each a button.
   std::vector<QPushButton*> formButtons;
   for (const ranvelo::Calculator* c : ranvelo::FormCalculators()) {
@@ -230,7 +227,6 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   connect(csvButton, &QPushButton::clicked, this, &StatementWindow::saveCsv);
   connect(courtSumsButton, &QPushButton::clicked, this, [this] { m_context.openCourtSums(); });
   connect(claimValueButton, &QPushButton::clicked, this, [this] { m_context.openClaimValue(); });
-  connect(filingsButton, &QPushButton::clicked, this, [this] { m_context.openFilings(); });
   StatementLog& log = context.statementLog();
   connect(&log, &StatementLog::added, this, &StatementWindow::addEntry);
   connect(&log, &StatementLog::rearranged, this, &StatementWindow::rebuild);
@@ -240,9 +236,9 @@ StatementWindow::StatementWindow(AppContext& context, QWidget* owner)
   QWidget* order[] = {referenceDate, today,       issuer,          addressee,
                       subject,       withholding, entries,         newButton,
                       removeButton,  view,        courtSumsButton, claimValueButton,
-                      filingsButton, printButton, copyButton,      csvButton};
+                      printButton,   copyButton,  csvButton};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-  QWidget* before = filingsButton;
+  QWidget* before = claimValueButton;
   for (QPushButton* button : formButtons) {
     setTabOrder(before, button);
     before = button;

@@ -50,7 +50,6 @@ public:
   QPushButton* removeButton;
   QPushButton* courtSumsButton;
   QPushButton* claimValueButton;
-  QPushButton* filingsButton;
   QPlainTextEdit* view;
   QPushButton* printButton;
   QPushButton* copyButton;

@@ -17,7 +17,6 @@
 #include "ui/app/help.h"
 #include "ui/app/modal_dialogs.h"
 #include "ui/dialogs/claim_value_dialog.h"
-#include "ui/dialogs/filings_dialog.h"
 #include "ui/field/number_field.h"
 #include "ui/form/form_dialog.h"
 #include "ui/notes/notes_pane.h"
@@ -97,10 +96,6 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
     if (m_claimValue == nullptr) m_claimValue = new ClaimValueDialog(context, this);
     m_claimValue->present();
   });
-  context.setFilingsOpener([this, &context] {
-    if (m_filings == nullptr) m_filings = new FilingsDialog(context, this);
-    m_filings->present();
-  });
   context.setFormOpener([this, &context](const ranvelo::Calculator& calculator,
                                          std::optional<ranvelo::Money> amount) {
     auto at = std::find_if(m_forms.begin(), m_forms.end(),
@@ -123,11 +118,16 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   claimValue->setObjectName(QStringLiteral("claimValue"));
   connect(claimValue, &QAction::triggered, this, [&context] { context.openClaimValue(); });
   NValEdit7->addContextAction(claimValue);
-  // An amount typed is a principal: the calculators with a form of their own open from it.
+  // An amount typed is a principal: the calculators whose form asks one of its own open from it
+  // (not a will's shares, which the notary's field offers, nor a matter's filings).
   for (TNValEdit* input : {NValEdit7, NValEdit16}) {
     for (const ranvelo::Calculator* c : ranvelo::FormCalculators()) {
-      // A will's shares are no claim's principal: the notary's field offers the will.
-      if (c->id == ranvelo::CalculatorId::kNotarialWill) continue;
+      const auto& fields = c->form->description().fields;
+      if (std::none_of(fields.begin(), fields.end(), [](const ranvelo::FormField& f) {
+            return f.kind == ranvelo::FieldKind::kAmount;
+          })) {
+        continue;
+      }
       const std::string_view title = c->form->description().title;
       auto* open = new QAction(
           QString::fromUtf8(title.data(), qsizetype(title.size())) + QStringLiteral("..."), input);
@@ -182,7 +182,6 @@ TForm1::~TForm1() {
   // The dialogs go with this window.
   m_context.setCourtSumsOpener(nullptr);
   m_context.setClaimValueOpener(nullptr);
-  m_context.setFilingsOpener(nullptr);
   m_context.setFormOpener(nullptr);
   m_context.setStampCalculator(nullptr);
 }

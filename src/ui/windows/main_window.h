@@ -16,7 +16,6 @@ class QPushButton;
 class NotesPane;
 class StatementWindow;
 class ClaimValueDialog;
-class FilingsDialog;
 class FormDialog;
 class QSessionManager;
 class TNValEdit;
@@ -80,7 +79,6 @@ public slots:
   // The dialog of the court fees worked out by hand, made when first asked for.
   FormDialog* courtSumsDialog() const { return m_courtSums; }
   ClaimValueDialog* claimValueDialog() const { return m_claimValue; }
-  FilingsDialog* filingsDialog() const { return m_filings; }
 
 protected:
   bool focusNextPrevChild(bool next) override;
@@ -102,7 +100,6 @@ private:
   StatementWindow* m_statement = nullptr;
   FormDialog* m_courtSums = nullptr;
   ClaimValueDialog* m_claimValue = nullptr;
-  FilingsDialog* m_filings = nullptr;
   // The dialogs of the calculators with a form of their own, made on first use.
   std::vector<std::pair<const ranvelo::Calculator*, FormDialog*>> m_forms;
   // The window's calculators, in the order of ranvelo::CalculatorId from kStamp to kWill.

@@ -808,130 +808,7 @@
     }
   }
 
-  // One matter's flat filings: picked from the core's list by field, each with its count (a
-  // divorce suit's 附帯処分 and damages); the core adds them up and says each line's source.
-  let filingList = null;
-
-  function fillFilingChoice() {
-    const select = $('filing-choice');
-    const groups = new Map();
-    for (const f of filingList.filings) {
-      if (!groups.has(f.field)) {
-        const group = element('optgroup');
-        group.label = f.field;
-        groups.set(f.field, group);
-        select.append(group);
-      }
-      const option = element('option', '', `${f.name}（${f.fee}${f.unit === '申立て' ? '' : `／${f.unit}`}）`);
-      option.value = f.id;
-      groups.get(f.field).append(option);
-    }
-    showFilingChoice();
-  }
-
-  function showFilingChoice() {
-    const f = filingList.filings.find((x) => x.id === $('filing-choice').value);
-    $('filing-choice-hint').textContent = f ? f.firmness : '';
-  }
-
-  function numberFilings() {
-    for (const [i, li] of [...$('filing-rows').children].entries()) {
-      const n = i + 1;
-      for (const name of ['count', 'damages']) {
-        const input = li.querySelector(`[data-field="${name}"]`);
-        if (!input) continue;
-        input.id = `filing-${n}-${name}`;
-        const wrap = input.closest('.claim-field');
-        wrap.querySelector('label').htmlFor = input.id;
-        wrap.querySelector('.error').id = `${input.id}-error`;
-        input.setAttribute('aria-describedby', `${input.id}-error`);
-      }
-      li.querySelector('.remove-claim').setAttribute('aria-label', `${n}番目の申立てを除く`);
-      const box = li.querySelector('[data-field="after-conciliation"]');
-      if (box) box.id = `filing-${n}-after-conciliation`;
-    }
-    $('add-filing').disabled = $('filing-rows').children.length >= Number(filingList.maxCount);
-  }
-
-  function addFiling(id, count, damages) {
-    const f = filingList.filings.find((x) => x.id === id);
-    if (!f || $('filing-rows').children.length >= Number(filingList.maxCount)) return null;
-    const li = element('li');
-    li.dataset.id = id;
-    li.append(element('p', 'claim-head', f.name), element('div', 'claim-fields'));
-    const divorce = f.unit === '附帯処分';
-    const countInput = claimInput(li, 'count', divorce ? '附帯処分の数（財産分与 1、養育費 子ごと、年金分割 制度ごと）' : `数（${f.unit}）`, textInput(), true);
-    countInput.inputMode = 'numeric';
-    countInput.value = count ?? (divorce ? '0' : '1');
-    if (divorce) {
-      const d = claimInput(li, 'damages', '併せて請求する損害賠償（円）', textInput());
-      d.inputMode = 'decimal';
-      d.value = damages ?? '';
-      const label = element('label', 'check');
-      const box = Object.assign(element('input'), { type: 'checkbox' });
-      box.dataset.field = 'after-conciliation';
-      label.append(box, document.createTextNode(` ${filingList.afterConciliation}`));
-      li.append(label);
-    }
-    const remove = Object.assign(element('button', 'remove-claim', 'この申立てを除く'), { type: 'button' });
-    li.append(remove);
-    $('filing-rows').append(li);
-    numberFilings();
-    return li;
-  }
-
-  function filingRows() {
-    return [...$('filing-rows').children].map((li) => [li.dataset.id,
-      li.querySelector('[data-field="count"]').value.replace(/[\t\n]/g, ' '),
-      (li.querySelector('[data-field="damages"]')?.value ?? '').replace(/[\t\n]/g, ' '),
-      li.querySelector('[data-field="after-conciliation"]')?.checked ? '1' : '0'].join('\t')).join('\n');
-  }
-
-  function calculateFilings() {
-    for (const error of $('filings-panel').querySelectorAll('.error')) error.hidden = true;
-    for (const input of $('filings-panel').querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
-    $('filings-result').replaceChildren();
-    $('filings-values').replaceChildren();
-    $('print-filings').disabled = true;
-    if ($('filing-rows').children.length === 0) return false;
-    for (const input of $('filing-rows').querySelectorAll('input')) {
-      const refused = refusedText(input.value);
-      if (refused) {
-        setError(input.id, refused);
-        return false;
-      }
-    }
-    const r = askForPanel('filings-result', 'ranvelo_filings_total',
-      [filingRows(), referenceDate(), $('addressee').value, $('subject').value]);
-    if (!r) return false;
-    const area = $('filings-result');
-    area.append(element('p', 'summary', `基準日：${r.asOfText}`));
-    $('filings-values').replaceChildren(headline([['合計', r.total.yen, r.total.plain]]));
-    const table = element('table', 'values filing-values');
-    const body = element('tbody');
-    for (const line of r.lines) {
-      const tr = element('tr');
-      tr.append(Object.assign(element('th', '', line.text), { scope: 'row' }), element('td', '', line.yen));
-      body.append(tr);
-    }
-    const total = element('tr', 'total');
-    const cell = element('td', '', r.total.yen);
-    cell.dataset.plain = r.total.plain;
-    total.append(Object.assign(element('th', '', '合計'), { scope: 'row' }), cell);
-    body.append(total);
-    table.append(body);
-    area.append(table);
-    // What the total leaves out, said beside it.
-    if (r.total.leftOut) area.append(element('p', 'left-out', r.total.leftOut));
-    area.append(element('h3', 'working-caption', '計算の内訳'));
-    area.append(element('pre', 'working', r.working));
-    $('filings-print').textContent = r.statement;
-    $('filings-announce').textContent = `申立ての手数料 合計 ${r.total.yen}`;
-    $('print-filings').disabled = false;
-    return true;
-  }
-
-  // The calculators with a form of their own (a will per heir, a claim's interest), each a panel drawn from the
+  // The calculators with a form of their own (a will per heir, a matter's filings, a claim's interest), each a panel drawn from the
   // core's description of its form: fields, rows added and removed, each refusal beside its
   // field, the values first, then the result's table, its working and its statement.
   let forms = [];
@@ -945,6 +822,19 @@
   // A field's text as the core reads it: a box ticked is "1", one not ticked empty.
   const formText = (e) => (e.type === 'checkbox' ? (e.checked ? '1' : '') : e.value.replace(/[\t\n\r]/g, ' '));
   const formInputs = (within) => [...within.querySelectorAll('input, select')];
+  const setFormText = (e, text) => {
+    if (e.type === 'checkbox') e.checked = text !== ''; else e.value = text;
+  };
+  // Whether a field is asked as the form stands: "flag" while it is ticked, "choice=word" while
+  // that word is chosen, "choice!=word" while another is; the flag or choice of its row, else
+  // of the form.
+  function formFieldAsked(form, f, row) {
+    if (!f.askedWhen) return true;
+    const [, name, not, word] = f.askedWhen.match(/^([^!=]+)(!?)=?(.*)$/);
+    const under = row?.querySelector(`[data-field="${name}"]`) ?? $(formFieldId(form.name, '', 0, name));
+    if (!under) return true;
+    return word ? (under.value === word) !== (not === '!') : under.checked;
+  }
 
   function formEditor(f, id, caption, emptyMeans) {
     const box = element('div', f.kind === 'flag' ? 'field check' : 'field');
@@ -955,12 +845,18 @@
       input = Object.assign(element('input'), { type: 'checkbox' });
     } else if (f.kind === 'choice') {
       input = element('select');
-      for (const c of f.choices) input.append(Object.assign(element('option', '', c.caption), { value: c.word }));
+      // A long list by its groups.
+      let group = null;
+      for (const c of f.choices) {
+        if (c.group && c.group !== group?.label) input.append(group = Object.assign(element('optgroup'), { label: c.group }));
+        (c.group ? group : input).append(Object.assign(element('option', '', c.caption), { value: c.word }));
+      }
     } else {
       input = element('input');
       Object.assign(input, { type: 'text', autocomplete: 'off', spellcheck: false });
       input.inputMode = f.kind === 'date' ? 'text' : 'decimal';
       input.placeholder = emptyMeans && f.whenEmpty ? f.whenEmpty : f.hint;
+      input.value = f.initial;
       if (f.choices.length > 0) {
         // A rate typed, or one of the words of the list.
         input.setAttribute('list', `${id}-choices`);
@@ -1014,12 +910,12 @@
     const rows = [...$(`${form.name}-${group.name}`).children];
     rows.forEach((li, i) => {
       if (i < from) return;
-      const kept = formInputs(li).map((e) => e.value);
+      const kept = formInputs(li).map(formText);
       const line = li.firstChild;
       line.replaceChildren();
       group.fields.forEach((f, k) => {
-        const box = formEditor(f, formFieldId(form.name, group.name, i, f.name), `${group.caption}${i + 1}の${f.caption}`, i > 0);
-        if (kept[k] !== undefined) formInputs(box)[0].value = kept[k];
+        const box = formEditor(f, formFieldId(form.name, group.name, i, f.name), `${group.caption}${i + 1}の${f.caption}`, i > 0 || !f.fromRowBefore);
+        if (kept[k] !== undefined) setFormText(formInputs(box)[0], kept[k]);
         line.append(box);
       });
       li.lastChild.setAttribute('aria-label', `${group.caption}${i + 1}を除く`);
@@ -1050,11 +946,14 @@
     $(`${form.name}-values`).replaceChildren();
     $(`print-${form.name}`).disabled = true;
     formLinks.delete(form.name);
-    // A field asked under a flag is open while the flag is ticked.
-    for (const f of form.fields) {
-      if (f.askedWhen) $(formFieldId(form.name, '', 0, f.name)).disabled = !$(formFieldId(form.name, '', 0, f.askedWhen)).checked;
+    // A field asked under a flag or a choice is open while that holds.
+    for (const f of form.fields) $(formFieldId(form.name, '', 0, f.name)).disabled = !formFieldAsked(form, f, null);
+    for (const group of form.rows) {
+      for (const li of $(`${form.name}-${group.name}`).children) {
+        for (const f of group.fields) li.querySelector(`[data-field="${f.name}"]`).disabled = !formFieldAsked(form, f, li);
+      }
     }
-    const texts = [...panel.querySelectorAll('input:not([type=checkbox])')].map((e) => e.value);
+    const texts = [...panel.querySelectorAll('input:not([type=checkbox]):not(:disabled)')].map((e) => e.value);
     const refused = texts.map(refusedText).find((t) => t);
     if (refused) {
       area.append(element('p', 'error', refused));
@@ -1115,7 +1014,8 @@
     }
     const scroll = element('div', 'parts-scroll');
     scroll.append(parts);
-    area.append(scroll, element('h3', 'working-caption', '計算の内訳'), element('pre', 'working', r.working));
+    area.append(element('p', 'summary', `基準日：${r.asOfText}`), scroll,
+      element('h3', 'working-caption', '計算の内訳'), element('pre', 'working', r.working));
     formStatements.set(form.name, r.statement);
     $(`${form.name}-announce`).textContent = r.values.map((v) => `${v.caption} ${v.yen}`).join('、');
     $(`print-${form.name}`).disabled = false;
@@ -1130,6 +1030,8 @@
     section.setAttribute('aria-labelledby', `${name}-heading`);
     const heading = element('h2', '', form.title);
     heading.id = `${name}-heading`;
+    const note = element('p', 'hint', form.note);
+    note.hidden = !form.note;
     const values = element('div', 'form-values');
     values.id = `${name}-values`;
     const f = element('form');
@@ -1172,7 +1074,7 @@
     announce.setAttribute('aria-live', 'polite');
     const result = element('div', 'result');
     result.id = `${name}-result`;
-    section.append(heading, values, f, announce, result);
+    section.append(heading, values, note, f, announce, result);
     f.addEventListener('submit', (event) => event.preventDefault());
     f.addEventListener('input', () => calculateForm(form));
     f.addEventListener('change', () => calculateForm(form));
@@ -1234,8 +1136,7 @@
     }
     for (const f of form.fields) {
       const e = $(formFieldId(form.name, '', 0, f.name));
-      const text = r.fields[f.name] ?? (f.kind === 'choice' ? f.choices[0].word : '');
-      if (f.kind === 'flag') e.checked = text !== ''; else e.value = text;
+      setFormText(e, r.fields[f.name] ?? (f.kind === 'choice' ? f.choices[0].word : ''));
     }
     for (const group of form.rows) {
       const list = $(`${form.name}-${group.name}`);
@@ -1243,7 +1144,7 @@
       for (const texts of r.rows[group.name] ?? []) {
         const li = addFormRow(form, group, false);
         if (!li) break;
-        formInputs(li).forEach((e, i) => { e.value = texts[i] ?? ''; });
+        formInputs(li).forEach((e, i) => setFormText(e, texts[i] ?? ''));
       }
     }
     calculateForm(form);
@@ -1264,7 +1165,6 @@
     }
     calculators = ask('ranvelo_calculators', [], []);
     claimKinds = ask('ranvelo_claim_kinds', [], []);
-    filingList = ask('ranvelo_filings', [], []);
     buildFormPanels();
     // The law's days and the table's limit, said as the core's data has them.
     const facts = ask('ranvelo_page_facts', [], []);
@@ -1351,30 +1251,14 @@
     $('claims-link').addEventListener('click', copyClaimsLink);
     $('as-of').addEventListener('change', calculateClaims);
     for (const id of ['filing', 'parties']) $(id).addEventListener('change', calculateClaims);
-    fillFilingChoice();
-    $('filing-choice').addEventListener('change', showFilingChoice);
-    $('filings-form').addEventListener('submit', (event) => event.preventDefault());
-    $('filings-form').addEventListener('input', calculateFilings);
-    $('add-filing').addEventListener('click', () => {
-      const li = addFiling($('filing-choice').value);
-      calculateFilings();
-      li?.querySelector('[data-field="count"]').focus();
-    });
-    $('filing-rows').addEventListener('click', (event) => {
-      if (!event.target.matches('.remove-claim')) return;
-      event.target.closest('li').remove();
-      numberFilings();
-      calculateFilings();
-      $('filing-choice').focus();
-    });
-    $('print-filings').addEventListener('click', () => {
-      if (calculateFilings()) printPart('printing-filings');
-    });
-    for (const id of ['addressee', 'subject']) $(id).addEventListener('input', calculateFilings);
-    $('as-of').addEventListener('change', calculateFilings);
     const linked = new URLSearchParams(location.hash.slice(1)).get('claims');
     if (linked !== null) openClaimsLink(linked);
-    for (const form of forms) $('as-of').addEventListener('change', () => calculateForm(form));
+    // The date and the statement's head are every panel's.
+    for (const form of forms) {
+      for (const [id, event] of [['as-of', 'change'], ['addressee', 'input'], ['subject', 'input']]) {
+        $(id).addEventListener(event, () => calculateForm(form));
+      }
+    }
     document.body.dataset.ready = 'true';
   }
 
