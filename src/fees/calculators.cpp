@@ -817,10 +817,7 @@ std::string FilingLineText(const FilingLine& line) {
   if (line.filing == nullptr) {
     return Cat("離婚訴訟（附帯処分 ", Decimal(line.count), "件",
                line.damages ? Cat("、損害賠償 ", YenText(*line.damages)) : std::string(),
-               line.after_conciliation
-                   ? Cat("、調停不成立から", Decimal(kAfterConciliationWeeks), "週間以内")
-                   : std::string(),
-               "）");
+               line.after_conciliation ? Cat("、", AfterConciliationBrief()) : std::string(), "）");
   }
   return Cat(line.filing->name, " × ", Decimal(line.count),
              line.filing->unit == "申立て" ? std::string() : Cat("（", line.filing->unit, "）"));

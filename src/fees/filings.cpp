@@ -131,6 +131,10 @@ std::string AfterConciliationWithin() {
   return Cat("家事調停の不成立の通知から", Decimal(kAfterConciliationWeeks), "週間以内");
 }
 
+std::string AfterConciliationBrief() {
+  return Cat("調停不成立から", Decimal(kAfterConciliationWeeks), "週間以内");
+}
+
 DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
                            bool after_conciliation) {
   DivorceSuitFee fee;
@@ -148,20 +152,19 @@ DivorceSuitFee DivorceSuit(int ancillary_matters, std::optional<Money> damages,
         Cat("、併せて請求する損害賠償 ", YenText(*damages), " の手数料 ", YenText(claim),
             "：多い方の ", YenText(fee.divorce_or_damages), "（民事訴訟費用等に関する法律4条3項）");
   }
-  fee.working +=
-      Cat("。附帯処分（財産分与 1件、養育費 子1人ごと、年金分割 制度ごと。親権者の指定は"
-          "なし）",
-          Decimal(ancillary_matters), "件 × ", YenText(kAncillaryFee), " = ",
-          YenText(fee.ancillary),
-          after_conciliation
-              ? Cat("。", AfterConciliationWithin(), "の訴え：調停の申立ての手数料 ",
-                    YenText(fee.deducted),
-                    " を差し引く（家事事件手続法272条3項により調停の申立ての時に訴えの提起が"
-                    "あったとみなされ、納めた手数料が充てられる。allone-law-acc.com の例"
-                    "「13,000円 − 1,200円 = 11,800円」、一つの資料のみ）")
-              : std::string(),
-          "。計：", YenText(fee.total), "（", kDivorceSources,
-          "。人事訴訟に郵便費用相当額は加わりません：早見表の人事訴訟の欄）");
+  fee.working += Cat(
+      "。附帯処分（財産分与 1件、養育費 子1人ごと、年金分割 制度ごと。親権者の指定は"
+      "なし）",
+      Decimal(ancillary_matters), "件 × ", YenText(kAncillaryFee), " = ", YenText(fee.ancillary),
+      after_conciliation
+          ? Cat("。", AfterConciliationWithin(), "の訴え：調停の申立ての手数料 ",
+                YenText(fee.deducted),
+                " を差し引く（家事事件手続法272条3項により調停の申立ての時に訴えの提起が"
+                "あったとみなされ、納めた手数料が充てられる。allone-law-acc.com の例"
+                "「13,000円 − 1,200円 = 11,800円」、一つの資料のみ）")
+          : std::string(),
+      "。計：", YenText(fee.total), "（", kDivorceSources,
+      "。人事訴訟に郵便費用相当額は加わりません：早見表の人事訴訟の欄）");
   return fee;
 }
 

@@ -67,8 +67,10 @@ inline constexpr std::string_view kAfterConciliation = "after-conciliation";
 // The weeks from being told the family conciliation failed within which a suit counts as filed
 // when the conciliation was asked for (家事事件手続法272条3項).
 inline constexpr int kAfterConciliationWeeks = 2;
-// "家事調停の不成立の通知から2週間以内": as the forms' box and the workings say it.
+// "家事調停の不成立の通知から2週間以内": as the workings say it; "調停不成立から2週間以内", as a
+// line of a matter and the form's box say it.
 std::string AfterConciliationWithin();
+std::string AfterConciliationBrief();
 
 // The flat items' amounts as the program has them were set on this day; earlier ones circulate
 // (離婚 8,600, 附帯処分 900, 債権執行 3,000) but are not confirmed.

@@ -15,7 +15,7 @@ enum : std::size_t { kKind, kCount, kMatters, kDamages, kAfter };
 // The form is built once from the list of filings: its choices are the filings' ids and names.
 struct Built {
   std::vector<FieldChoice> choices;
-  std::string after_caption = AfterConciliationWithin();
+  std::string after_caption = AfterConciliationBrief();
   std::array<FormField, 5> fields;
   std::array<FormRows, 1> rows;
   FormDescription form;
@@ -37,7 +37,7 @@ struct Built {
         FormField{.name = "matters",
                   .caption = "附帯処分の数",
                   .kind = FieldKind::kCount,
-                  .hint = "財産分与・養育費（子ごと）・年金分割",
+                  .hint = "財産分与・養育費・年金分割",
                   .least = 0,
                   .most = kMaxFilingCount,
                   .asked_when = "filing=divorce-suit",

@@ -74,10 +74,10 @@ struct FormDescription {
   std::string_view title;  // the dialog's title: "利息・遅延損害金の計算"
   std::span<const FormField> fields;
   std::span<const FormRows> rows;
-  // What the form is for, under its title, where that is not plain from the title.
-  std::string_view note = {};
   // How ranvelo-calc's words fill the form, for its usage: lines in English.
   std::string_view words_usage = {};
+  // What the form is for, under its title, where that is not plain from the title.
+  std::string_view note = {};
 };
 
 // A form as filled in: each field's text as typed, by name; each row group's rows, each row the

@@ -1128,8 +1128,9 @@ describe('the page', () => {
     await setFiling(3, { id: 'family-table2' });
     assert.equal(await filingsTotal(), '12000');
     assert.match(await page.textContent('#filings-result .working'), /計算：8,000 \+ 2,000 \+ 800 \+ 1,200 = 12,000円/);
-    // A seizure asks no divorce suit's fields: they are closed.
+    // A seizure asks no divorce suit's fields: they are closed and not shown.
     assert.ok(await page.isDisabled(filing(0, 'damages')));
+    assert.ok(await page.isHidden(filing(0, 'after-conciliation')));
     // A count the core cannot take is said beside it, and no total stands.
     await page.fill(filing(1, 'count'), '0');
     assert.equal(await filingsTotal(), null);

@@ -1,5 +1,6 @@
 #include "ui/form/form_dialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -14,9 +15,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "money/grouped_text.h"
 #include "ui/app/app_context.h"
@@ -126,12 +129,12 @@ FormDialog::FormDialog(AppContext& context, std::vector<const ranvelo::Calculato
     inputColumn->addLayout(chooser);
   }
   inputColumn->addWidget(m_scroll, 1);
-  top->addLayout(inputColumn, 3);
+  top->addLayout(inputColumn, 1);
   // The values beside the inputs, where the eye is while typing; the table below them.
   auto* resultColumn = new QVBoxLayout;
   resultColumn->addLayout(m_results);
   resultColumn->addStretch(1);
-  top->addLayout(resultColumn, 1);
+  top->addLayout(resultColumn, 0);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top, 5);
   layout->addWidget(table, 3);
@@ -261,6 +264,7 @@ void FormDialog::build(const ranvelo::Calculator& calculator) {
   for (GroupView& g : m_groups) {
     for (int i = 0; i < g.rows->least; ++i) addRow(g.rows->name);
   }
+
   chainTabs();
   calculate();
 }
@@ -282,6 +286,10 @@ QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& acce
       if (i > 0 && c.group != f.choices[i - 1].group) box->insertSeparator(box->count());
       box->addItem(FromUtf8(c.caption), FromUtf8(c.word));
     }
+    // A long name is cut short in the field, and shown whole in its list.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(16);
+    box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0));
     connect(box, &QComboBox::currentIndexChanged, this, &FormDialog::calculate);
     editor = box;
   } else if (f.kind == ranvelo::FieldKind::kRate && !f.choices.empty()) {
@@ -311,7 +319,9 @@ QWidget* FormDialog::makeEditor(const ranvelo::FormField& f, const QString& acce
   editor->setAccessibleName(accessible);
   editor->setToolTip(FromUtf8(f.hint));
   if (f.kind != ranvelo::FieldKind::kFlag) {
-    editor->setMinimumWidth(f.kind == ranvelo::FieldKind::kChoice ? 280 : 130);
+    editor->setMinimumWidth(f.kind == ranvelo::FieldKind::kChoice  ? 280
+                            : f.kind == ranvelo::FieldKind::kCount ? 90
+                                                                   : 130);
   }
   return editor;
 }
@@ -583,6 +593,15 @@ void FormDialog::present(std::optional<ranvelo::Money> amount) {
     target->setText(m_offered);
   }
   show();
+  // The rows whole, without scrolling sideways, as far as the screen allows.
+  int rowsWidth = 0;
+  for (const GroupView& g : m_groups) {
+    rowsWidth = std::max(rowsWidth, g.add->parentWidget()->sizeHint().width());
+  }
+  const int wanted = rowsWidth + 2 * m_scroll->widget()->layout()->contentsMargins().left() -
+                     m_scroll->viewport()->width();
+  const int room = screen()->availableGeometry().right() - x();
+  if (wanted > 0) resize(std::min(width() + wanted, room), height());
   raise();
   activateWindow();
   // The focus where the user types next: the first amount still to be given, else where the

@@ -950,7 +950,12 @@
     for (const f of form.fields) $(formFieldId(form.name, '', 0, f.name)).disabled = !formFieldAsked(form, f, null);
     for (const group of form.rows) {
       for (const li of $(`${form.name}-${group.name}`).children) {
-        for (const f of group.fields) li.querySelector(`[data-field="${f.name}"]`).disabled = !formFieldAsked(form, f, li);
+        // A row shows only what its choice asks.
+        for (const f of group.fields) {
+          const input = li.querySelector(`[data-field="${f.name}"]`);
+          input.disabled = !formFieldAsked(form, f, li);
+          input.closest('.field').hidden = input.disabled;
+        }
       }
     }
     const texts = [...panel.querySelectorAll('input:not([type=checkbox]):not(:disabled)')].map((e) => e.value);
