@@ -150,6 +150,14 @@ std::string_view ClaimFieldName(ClaimField field) {
   return kFieldNames[static_cast<std::size_t>(field)];
 }
 
+std::vector<ThingKind> ThingsOffered(ThingAsked asked) {
+  std::vector<ThingKind> things;
+  for (const ThingKind t : {ThingKind::kLand, ThingKind::kBuilding, ThingKind::kMovable}) {
+    if (ThingAllowed(asked, t)) things.push_back(t);
+  }
+  return things;
+}
+
 ReadClaim ReadClaimForm(const ClaimFormTexts& texts) {
   ReadClaim out;
   const auto refuse = [&out](ClaimField field, std::string message) {
@@ -166,8 +174,8 @@ ReadClaim ReadClaimForm(const ClaimFormTexts& texts) {
     const std::optional<ThingKind> thing = ThingOf(texts[ClaimField::kThing]);
     if (!thing || !ThingAllowed(info->thing, *thing)) {
       std::string names;
-      for (const ThingKind t : {ThingKind::kLand, ThingKind::kBuilding, ThingKind::kMovable}) {
-        if (ThingAllowed(info->thing, t)) names += Cat(names.empty() ? "" : "・", ThingName(t));
+      for (const ThingKind t : ThingsOffered(info->thing)) {
+        names += Cat(names.empty() ? "" : "・", ThingName(t));
       }
       return refuse(ClaimField::kThing, Cat("目的物は", names, "から選んでください。"));
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "claim/claim_value.h"
 
@@ -18,6 +19,8 @@ inline constexpr std::array kClaimFields = {
     ClaimField::kMonths, ClaimField::kArea,  ClaimField::kShare,  ClaimField::kBasis};
 // The field's name, as the forms and the page's ids name it: "first".
 std::string_view ClaimFieldName(ClaimField field);
+// The things a kind of claim may be about, as its form offers them, in the order of their enum.
+std::vector<ThingKind> ThingsOffered(ThingAsked asked);
 
 struct ClaimFormTexts {
   std::array<std::string, kClaimFields.size()> text;

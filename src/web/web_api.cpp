@@ -564,11 +564,7 @@ const char* ranvelo_claim_kinds() {
   for (const ClaimKindInfo& k : ClaimKinds()) {
     json.BeginObject().Member("word", k.word).Member("name", k.name);
     json.Member("first", k.first).Member("second", k.second).Key("things").BeginArray();
-    for (const ThingKind t : {ThingKind::kLand, ThingKind::kBuilding, ThingKind::kMovable}) {
-      const bool offered = k.thing == ThingAsked::kAny ||
-                           (k.thing == ThingAsked::kLandOrBuilding && t != ThingKind::kMovable) ||
-                           (k.thing == ThingAsked::kLandOnly && t == ThingKind::kLand);
-      if (!offered) continue;
+    for (const ThingKind t : ThingsOffered(k.thing)) {
       json.BeginObject().Member("value", Decimal(static_cast<int>(t)));
       json.Member("name", ThingName(t)).EndObject();
     }

@@ -26,7 +26,6 @@
 
 using form::FieldRole;
 using ranvelo::ClaimKind;
-using ranvelo::ThingAsked;
 
 namespace {
 
@@ -34,22 +33,6 @@ constexpr int kWindowFontPixels = 12;
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The words of the things a kind may be about, in the order of their enum.
-std::vector<ranvelo::ThingKind> ThingsFor(ThingAsked asked) {
-  switch (asked) {
-    case ThingAsked::kAny:
-      return {ranvelo::ThingKind::kLand, ranvelo::ThingKind::kBuilding,
-              ranvelo::ThingKind::kMovable};
-    case ThingAsked::kLandOrBuilding:
-      return {ranvelo::ThingKind::kLand, ranvelo::ThingKind::kBuilding};
-    case ThingAsked::kLandOnly:
-      return {ranvelo::ThingKind::kLand};
-    case ThingAsked::kNone:
-      break;
-  }
-  return {};
 }
 
 // The dialog's values: what claims may add up to, 15 digits.
@@ -308,7 +291,7 @@ void ClaimValueDialog::fitEditor() {
   m_showing = true;
   const QVariant before = thing->currentData();
   thing->clear();
-  for (const ranvelo::ThingKind t : ThingsFor(info->thing)) {
+  for (const ranvelo::ThingKind t : ranvelo::ThingsOffered(info->thing)) {
     thing->addItem(FromUtf8(ranvelo::ThingName(t)), QString::number(static_cast<int>(t)));
   }
   thing->setCurrentIndex(std::max(0, thing->findData(before)));
@@ -318,7 +301,7 @@ void ClaimValueDialog::fitEditor() {
     field->setVisible(on);
     m_editor->setRowVisible(label, on);
   };
-  show(thingLabel, thing, info->thing != ThingAsked::kNone);
+  show(thingLabel, thing, info->thing != ranvelo::ThingAsked::kNone);
   show(secondLabel, second, !info->second.empty());
   show(firstLabel, first, !info->first.empty());
   show(monthsLabel, months, info->months);
