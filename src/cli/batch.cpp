@@ -20,6 +20,7 @@
 #include "fees/filings.h"
 #include "fees/filings_form.h"
 #include "fees/notarial_will.h"
+#include "fees/will_form.h"
 #include "money/money_text.h"
 #include "table/row_writer.h"
 #include "text/cat.h"
@@ -306,33 +307,26 @@ using LineHandler = std::function<bool(std::string_view, Origin, bool)>;
 // A will's notarial fee for one text of shares.
 bool ComputeWill(const WillOptions& options, bool explain, CivilDate as_of, Writer& writer,
                  std::string_view text, Origin origin, bool truncated, std::FILE* err) {
-  const ParsedAmounts parsed =
-      truncated ? ParsedAmounts{{}, AmountError::kNotANumber, 0} : ParseAmountSum(text);
-  std::vector<std::string> cells;
-  if (parsed.error == AmountError::kEmpty && parsed.failed_part == 0 && TrimBlank(text).empty()) {
+  if (!truncated && TrimBlank(text).empty()) {
     writer.Blank();
     return true;
   }
-  if (parsed.error) {
-    Refuse(err, origin, text,
-           Cat("share ", std::to_string(parsed.failed_part + 1), ": ", Describe(*parsed.error)),
-           truncated);
+  // The shares read by the will's form, as the dialog and the page read theirs.
+  WillReading reading;
+  if (!truncated) reading = ReadWillForm(WillFormFilled(text, options));
+  std::vector<std::string> cells;
+  if (!reading.will) {
+    std::string why;
+    for (const FieldRefusal& r : reading.refusals) why += r.said;
+    Refuse(err, origin, text, why, truncated);
     cells.assign(kWillColumns.size() + (explain ? 1 : 0), std::string());
     cells[0] = truncated ? std::string(text) + "..." : std::string(text);
     writer.Cells(cells);
     return false;
   }
-  if (parsed.amounts.size() > std::size_t(kMaxWillShares)) {
-    Refuse(err, origin, text,
-           Cat("more than ", std::to_string(kMaxWillShares), " shares (heirs and legatees)"),
-           false);
-    cells.assign(kWillColumns.size() + (explain ? 1 : 0), std::string());
-    cells[0] = std::string(text);
-    writer.Cells(cells);
-    return false;
-  }
   // A will is a calculation as any other; its columns are its bill's parts.
-  const Calculation calculation(WillCalculationRequest(parsed.amounts, options, as_of));
+  const Calculation calculation(
+      WillCalculationRequest(reading.will->shares, reading.will->options, as_of));
   const WillBill& bill = *calculation.willBill();
   cells = {PlainInputText(calculation.request().input)};
   const auto parts = PartsOf(bill);

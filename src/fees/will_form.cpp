@@ -91,4 +91,23 @@ WillReading ReadWillForm(const FilledForm& form) {
   return out;
 }
 
+FilledForm WillFormFilled(std::string_view shares, const WillOptions& options) {
+  FilledForm form;
+  const auto flag = [](bool on) { return on ? std::string(1, '1') : std::string(); };
+  form.Set(kFields[0].name, flag(options.names_grave_keeper));
+  form.Set(kFields[1].name, flag(options.revokes_earlier_will));
+  form.Set(kFields[2].name, flag(options.notary_travels));
+  form.Set(kFields[3].name, options.travel_hours > 0 ? Decimal(options.travel_hours) : "");
+  form.Set(kFields[4].name, options.copy_sheets > 0 ? Decimal(options.copy_sheets) : "");
+  auto& heirs = form.RowsOf(kRows[0].name);
+  constexpr std::string_view kWidePlus = "＋";
+  for (std::size_t at = 0;;) {
+    const std::size_t plus = std::min(shares.find('+', at), shares.find(kWidePlus, at));
+    heirs.push_back({std::string(shares.substr(at, plus - at))});
+    if (plus == std::string_view::npos) break;
+    at = plus + (shares[plus] == '+' ? 1 : kWidePlus.size());
+  }
+  return form;
+}
+
 }  // namespace ranvelo

@@ -31,4 +31,9 @@ struct WillReading {
 };
 WillReading ReadWillForm(const FilledForm& form);
 
+// The form as ranvelo-calc fills it: the shares as it writes them, joined by "+" or "＋"
+// ("6,000,000 + 4,000,000"), each an heir's row as typed, and the options given on its command
+// line.
+FilledForm WillFormFilled(std::string_view shares, const WillOptions& options);
+
 }  // namespace ranvelo

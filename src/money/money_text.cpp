@@ -292,24 +292,6 @@ const ErrorText& TextOf(AmountError error) {
 
 }  // namespace
 
-ParsedAmounts ParseAmountSum(std::string_view text) {
-  const std::string half = ToHalfWidth(text);
-  std::string_view rest = half;
-  ParsedAmounts out;
-  for (std::size_t part = 0;; ++part) {
-    const std::size_t plus = rest.find('+');
-    const ParsedAmount parsed = ParseAmount(rest.substr(0, plus));
-    if (!parsed.amount) {
-      out.error = parsed.error;
-      out.failed_part = part;
-      return out;
-    }
-    out.amounts.push_back(*parsed.amount);
-    if (plus == std::string_view::npos) return out;
-    rest.remove_prefix(plus + 1);
-  }
-}
-
 ParsedAmounts ParseAmountChange(std::string_view text) {
   ParsedAmounts out;
   std::size_t arrow = text.find("→");

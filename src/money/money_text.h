@@ -48,15 +48,13 @@ struct ParsedAmount {
 // Nothing is read through binary floating point.
 ParsedAmount ParseAmount(std::string_view text);
 
-// Amounts joined by "+" (or "＋"), as a will's shares are written ("6,000,000 + 4,000,000",
-// "600万＋400万円"): each part as ParseAmount reads it. On the first part that is no amount,
-// its error and its place (from 0); a blank text is kEmpty at part 0.
+// Amounts read from one text, each as ParseAmount reads it. On the first part that is no
+// amount, its error and its place (from 0).
 struct ParsedAmounts {
   std::vector<Money> amounts;
   std::optional<AmountError> error;
   std::size_t failed_part = 0;
 };
-ParsedAmounts ParseAmountSum(std::string_view text);
 // Two amounts joined by "→" (or "->"), as a change from one amount to another is written
 // ("1,200,000 → 2,400,000"): each as ParseAmount reads it; a text without the arrow is kEmpty
 // at part 0 when blank, else kNoArrow at part 1 (one amount is no change).

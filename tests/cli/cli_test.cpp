@@ -462,7 +462,10 @@ TEST_F(CalcTest, AWillsBadShareKeepsItsRowAndSaysWhichShare) {
   const CalcRun run =
       Calc("--csv --explain --as-of 2025-10-01 notarial-will", "1,000 + x\n1,000\n");
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.err.find("line 1: share 2: not an amount"), std::string::npos) << run.err;
+  // Said as the will's form says it beside the share, which read it.
+  EXPECT_NE(run.err.find("line 1: 相続人・受遺者2の取り分：金額として読めません。"),
+            std::string::npos)
+      << run.err;
   // Header, the refused line with its text and empty columns, then the good one.
   EXPECT_NE(run.out.find("\r\n\"1,000 + x\",,,,,,,,\r\n1000,3000,13000,0,0,0,0,16000,"),
             std::string::npos)

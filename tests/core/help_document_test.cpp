@@ -15,6 +15,7 @@
 #include "claim/claim_value.h"
 #include "fees/calculators.h"
 #include "fees/notarial_will.h"
+#include "fees/will_form.h"
 #include "money/money_text.h"
 
 namespace ranvelo {
@@ -37,9 +38,9 @@ void CheckWillRow(const std::string& date, const std::string& cells_html) {
   }
   ASSERT_EQ(cells.size(), 7u) << cells_html;
   EXPECT_EQ(cells[0], date);
-  const ParsedAmounts shares = ParseAmountSum(cells[1]);
-  ASSERT_FALSE(shares.error) << cells[1];
-  WillRequest request{shares.amounts};
+  const WillReading shares = ReadWillForm(WillFormFilled(cells[1], {}));
+  ASSERT_TRUE(shares.will) << cells[1];
+  WillRequest request{shares.will->shares};
   const std::regex asked(R"re(出張|祭祀主宰者|撤回|日当 (\d+) 時間|正本・謄本 (\d+) 枚)re");
   std::string unread = cells[2];
   for (auto a = std::sregex_iterator(cells[2].begin(), cells[2].end(), asked);

@@ -189,37 +189,5 @@ TEST(UnitYenTextTest, WritesWholeTenThousandsWithTheirUnits) {
   for (const auto& [amount, text] : cases) EXPECT_EQ(UnitYenText(amount), text) << text;
 }
 
-TEST(ParseAmountSumTest, ReadsSharesJoinedByPlusAndSaysWhichPartIsNoAmount) {
-  const auto yen = [](std::initializer_list<int64_t> list) {
-    std::vector<Money> out;
-    for (const int64_t y : list) out.push_back(Money::Yen(y));
-    return out;
-  };
-  struct Case {
-    const char* text;
-    std::vector<Money> amounts;
-    std::optional<AmountError> error;
-    std::size_t failed_part;
-  };
-  const Case cases[] = {
-      {"6,000,000 + 4,000,000", yen({6'000'000, 4'000'000}), std::nullopt, 0},
-      {"600万＋400万円", yen({6'000'000, 4'000'000}), std::nullopt, 0},
-      {"5000万+2000万+2000万", yen({50'000'000, 20'000'000, 20'000'000}), std::nullopt, 0},
-      {"12,000,000", yen({12'000'000}), std::nullopt, 0},
-      {"", {}, AmountError::kEmpty, 0},
-      {"1,000 + ", yen({1'000}), AmountError::kEmpty, 1},
-      {"1,000 + abc + 3", yen({1'000}), AmountError::kNotANumber, 1},
-      {"1,000 + -5", yen({1'000}), AmountError::kNegative, 1},
-  };
-  for (const Case& c : cases) {
-    const ParsedAmounts r = ParseAmountSum(c.text);
-    EXPECT_EQ(r.amounts, c.amounts) << c.text;
-    EXPECT_EQ(r.error, c.error) << c.text;
-    if (c.error) {
-      EXPECT_EQ(r.failed_part, c.failed_part) << c.text;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace ranvelo

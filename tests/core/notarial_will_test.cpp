@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../common/will_cases.h"
+#include "fees/will_form.h"
 #include "money/money_text.h"
 
 namespace ranvelo {
@@ -27,8 +28,8 @@ TEST(NotarialWillTest, PublishedExamplesAndTheTablesBounds) {
   for (const WillCase& c : cases) {
     const std::optional<CivilDate> as_of = ParseIsoDate(c.as_of);
     ASSERT_TRUE(as_of) << c.what;
-    const ParsedAmounts shares = ParseAmountSum(c.shares);
-    ASSERT_FALSE(shares.error) << c.what;
+    const WillReading shares = ReadWillForm(WillFormFilled(c.shares, {}));
+    ASSERT_TRUE(shares.will) << c.what;
     WillOptions options;
     for (const std::string& o : c.options) {
       if (o == "travel") options.notary_travels = true;
@@ -37,7 +38,7 @@ TEST(NotarialWillTest, PublishedExamplesAndTheTablesBounds) {
       if (o.starts_with("hours=")) options.travel_hours = std::stoi(o.substr(6));
       if (o.starts_with("copies=")) options.copy_sheets = std::stoi(o.substr(7));
     }
-    const WillRequest request{shares.amounts, options};
+    const WillRequest request{shares.will->shares, options};
     const WillBill bill = NotarialWillFees(request, *as_of);
     EXPECT_EQ(bill.total, Y(c.total)) << c.what;
     // The working's formula gives the total, and its value is the total.

@@ -114,5 +114,53 @@ TEST(WillFormTest, WhatCannotBeReadIsRefusedBesideItsField) {
   EXPECT_NE(many.refusals.front().said.find("100人まで"), std::string::npos);
 }
 
+// ranvelo-calc writes the shares joined by "+": each part is a row of the form, read as the
+// dialog and the page read theirs; its options are the form's fields.
+TEST(WillFormTest, TheBatchsSharesAreTheFormsRows) {
+  const auto yen = [](std::initializer_list<int64_t> list) {
+    std::vector<Money> out;
+    for (const int64_t y : list) out.push_back(Money::Yen(y));
+    return out;
+  };
+  struct Case {
+    const char* text;
+    std::vector<Money> shares;  // empty: refused
+    int row;                    // the row refused
+    const char* said;
+  };
+  const Case cases[] = {
+      {"6,000,000 + 4,000,000", yen({6'000'000, 4'000'000}), -1, ""},
+      {"600万＋400万円", yen({6'000'000, 4'000'000}), -1, ""},
+      {"5000万+2000万+2000万", yen({50'000'000, 20'000'000, 20'000'000}), -1, ""},
+      {"12,000,000", yen({12'000'000}), -1, ""},
+      {"1,000 + 0", yen({1'000, 0}), -1, ""},  // the working names a share of 0
+      {"1,000 + ", yen({1'000}), -1, ""},      // an empty row after the first is no heir
+      {"", {}, 0, "相続人・受遺者1の取り分を入力してください。"},
+      {"1,000 + abc + 3", {}, 1, "相続人・受遺者2の取り分：金額として読めません。"},
+      {"1,000 + -5", {}, 1, "相続人・受遺者2の取り分：負の金額は計算できません。"},
+  };
+  for (const Case& c : cases) {
+    const WillReading read = ReadWillForm(WillFormFilled(c.text, {}));
+    if (c.shares.empty()) {
+      ASSERT_FALSE(read.will) << c.text;
+      EXPECT_EQ(read.refusals.front().row, c.row) << c.text;
+      EXPECT_TRUE(read.refusals.front().said.starts_with(c.said)) << read.refusals.front().said;
+    } else {
+      ASSERT_TRUE(read.will) << c.text;
+      EXPECT_EQ(read.will->shares, c.shares) << c.text;
+    }
+  }
+  WillOptions asked;
+  asked.notary_travels = asked.names_grave_keeper = true;
+  asked.travel_hours = 3;
+  asked.copy_sheets = 10;
+  const WillReading read = ReadWillForm(WillFormFilled("1,000", asked));
+  ASSERT_TRUE(read.will);
+  EXPECT_TRUE(read.will->options.notary_travels && read.will->options.names_grave_keeper);
+  EXPECT_FALSE(read.will->options.revokes_earlier_will);
+  EXPECT_EQ(read.will->options.travel_hours, 3);
+  EXPECT_EQ(read.will->options.copy_sheets, 10);
+}
+
 }  // namespace
 }  // namespace ranvelo
