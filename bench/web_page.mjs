@@ -40,6 +40,35 @@ for (let run = 0; run < 10; ++run) {
     requestAnimationFrame(() => done(performance.now() - start));
   })));
 }
+// A change to a list of 1,000 lines: a matter of 1,000 filings opened from its link, then a
+// count typed in its 500th line and a line added (from the event to the result laid out).
+await page.goto('about:blank');
+await page.goto(`${pageUrl}#filings=${encodeURIComponent(Array(999).fill('execution').join('; '))}`);
+await page.waitForSelector('#filings-values td');
+const keystrokes = [];
+const adds = [];
+for (let run = 0; run < 10; ++run) {
+  keystrokes.push(await page.evaluate((n) => {
+    const input = document.getElementById('filings-filings-499-count');
+    input.value = String(n % 9 + 1);
+    const start = performance.now();
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    document.getElementById('filings-values').getBoundingClientRect();
+    return performance.now() - start;
+  }, run));
+}
+for (let run = 0; run < 2; ++run) {
+  adds.push(await page.evaluate(() => {
+    const start = performance.now();
+    document.getElementById('filings-filings-add').click();
+    document.getElementById('filings-values').getBoundingClientRect();
+    const took = performance.now() - start;
+    document.querySelector('#filings-filings > li:last-child .remove-claim').click();
+    return took;
+  }));
+}
 await browser.close();
 console.log(`load to first result: median ${median(loads)} ms (of ${loads.join(', ')})`);
+console.log(`a count typed in a matter of 1,000 filings: median ${Math.round(median(keystrokes))} ms`);
+console.log(`a filing added to 999: ${adds.map(Math.round).join(', ')} ms`);
 console.log(`quick table of 10,000 rows (litigation, 13 columns): median ${Math.round(median(tables))} ms`);

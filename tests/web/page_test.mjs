@@ -1135,7 +1135,11 @@ describe('the page', () => {
     await page.fill(filing(1, 'count'), '0');
     assert.equal(await filingsTotal(), null);
     assert.equal(await page.textContent(`${filing(1, 'count')}-error`), '申立て2の数は1から1,000までの整数で入力してください。');
+    assert.equal(await page.textContent('#filings-result'), '');
     await page.fill(filing(1, 'count'), '1');
+    // The result comes back whole, changed only where it differs: each line once.
+    assert.equal(await page.locator('#filings-result .parts tbody tr').count(), 4);
+    assert.match(await page.textContent('#filings-result .working'), /計算：8,000 \+ 2,000 \+ 800 \+ 1,200 = 12,000円/);
     // The total where the eye is while a count is typed: the top of the panel, in view.
     await page.focus(filing(3, 'count'));
     assert.equal(await filingsTotal(), '12000');
@@ -1167,6 +1171,9 @@ describe('the page', () => {
     assert.ok(await page.isChecked(filing(3, 'after-conciliation')));
     await page.click('#filings-filings > li:nth-child(4) .remove-claim');
     assert.equal(await filingsTotal(), '10800');
+    assert.deepEqual(await page.$$eval('#filings-result .parts tbody tr td:last-child', (tds) => tds.map((td) => td.textContent)),
+      ['8,000円', '2,000円', '800円']);
+    assert.doesNotMatch(await page.textContent('#filings-result .working'), /離婚|1,200円/);
     // A link of the matter opens it again, read by the core as ranvelo-calc reads its words.
     await page.click('#filings-link');
     const hash = await page.evaluate(() => location.hash);

@@ -828,12 +828,22 @@
   // Whether a field is asked as the form stands: "flag" while it is ticked, "choice=word" while
   // that word is chosen, "choice!=word" while another is; the flag or choice of its row, else
   // of the form.
-  function formFieldAsked(form, f, row) {
-    if (!f.askedWhen) return true;
+  const askedWhen = (f) => {
     const [, name, not, word] = f.askedWhen.match(/^([^!=]+)(!?)=?(.*)$/);
-    const under = row?.querySelector(`[data-field="${name}"]`) ?? $(formFieldId(form.name, '', 0, name));
-    if (!under) return true;
-    return word ? (under.value === word) !== (not === '!') : under.checked;
+    return { name, not: not === '!', word };
+  };
+  const holds = (when, under) => !under || (when.word ? (under.value === when.word) !== when.not : under.checked);
+  function formFieldAsked(form, f) {
+    if (!f.askedWhen) return true;
+    const when = askedWhen(f);
+    return holds(when, $(formFieldId(form.name, '', 0, when.name)));
+  }
+  // Closes a field not asked, and hides it in a row; a field as it was is not touched, so a
+  // list of a thousand rows is not laid out again for a key typed in one.
+  function askField(input, asked, hide) {
+    if (input.disabled === !asked) return;
+    input.disabled = !asked;
+    if (hide) input.closest('.field').hidden = !asked;
   }
 
   function formEditor(f, id, caption, emptyMeans) {
@@ -937,50 +947,96 @@
     return lines.join('\n');
   }
 
+  // The result's date, table and working, made once for a panel and then changed only where
+  // they differ: a key typed in a list of a thousand lines changes a line or two of its table.
+  const formResults = new Map();
+  function showFormResult(form, r) {
+    let view = formResults.get(form.name);
+    if (!view) {
+      view = { summary: element('p', 'summary'), parts: element('table', 'parts'), scroll: element('div', 'parts-scroll'),
+        caption: element('h3', 'working-caption', '計算の内訳'), working: element('div', 'working') };
+      view.parts.append(element('thead'), element('tbody'));
+      view.scroll.append(view.parts);
+      formResults.set(form.name, view);
+    }
+    const area = $(`${form.name}-result`);
+    if (area.firstChild !== view.summary) area.replaceChildren(view.summary, view.scroll, view.caption, view.working);
+    const put = (e, text) => {
+      if (e.textContent !== text) e.textContent = text;
+    };
+    put(view.summary, `基準日：${r.asOfText}`);
+    if ([...view.parts.tHead.querySelectorAll('th')].map((th) => th.textContent).join('\t') !== r.table.columns.join('\t')) {
+      const head = element('tr');
+      for (const c of r.table.columns) head.append(Object.assign(element('th', '', c), { scope: 'col' }));
+      view.parts.tHead.replaceChildren(head);
+    }
+    const body = view.parts.tBodies[0];
+    while (body.rows.length > r.table.rows.length) body.lastChild.remove();
+    r.table.rows.forEach((row, n) => {
+      let tr = body.rows[n];
+      if (!tr || tr.cells.length !== row.length) {
+        const made = element('tr');
+        row.forEach((cell, i) => made.append(element('td', i > 0 ? 'number' : '')));
+        if (tr) tr.replaceWith(made); else body.append(made);
+        tr = made;
+      }
+      row.forEach((cell, i) => put(tr.cells[i], cell));
+    });
+    // The working a block a line, and a line of many parts (／) a block a part: one part changed
+    // is one part laid out again, not all of them.
+    const lines = r.working.split('\n').flatMap((line) => line.split(/(?<=／)/));
+    while (view.working.children.length > lines.length) view.working.lastChild.remove();
+    lines.forEach((line, i) => {
+      put(view.working.children[i] ?? view.working.appendChild(element('div')), `${line}\n`);
+    });
+  }
+
   function calculateForm(form) {
     const panel = $(`${form.name}-panel`);
-    for (const error of panel.querySelectorAll('.error')) error.hidden = true;
+    for (const error of panel.querySelectorAll('.error:not([hidden])')) error.hidden = true;
     for (const input of panel.querySelectorAll('[aria-invalid]')) input.removeAttribute('aria-invalid');
     const area = $(`${form.name}-result`);
-    area.replaceChildren();
+    // What cannot be computed is said in place of the result, which is kept for the next one.
+    const fail = (text) => {
+      area.replaceChildren(...(text ? [element('p', 'error', text)] : []));
+      return false;
+    };
     $(`${form.name}-values`).replaceChildren();
     $(`print-${form.name}`).disabled = true;
     formLinks.delete(form.name);
-    // A field asked under a flag or a choice is open while that holds.
-    for (const f of form.fields) $(formFieldId(form.name, '', 0, f.name)).disabled = !formFieldAsked(form, f, null);
+    // A field asked under a flag or a choice is open while that holds; a row shows only what
+    // its choice asks.
+    for (const f of form.fields) askField($(formFieldId(form.name, '', 0, f.name)), formFieldAsked(form, f), false);
     for (const group of form.rows) {
+      // Each field asked under another of its row, by their places; else under the form's.
+      const asked = group.fields.map((f, k) => {
+        if (!f.askedWhen) return null;
+        const when = askedWhen(f);
+        return { k, when, at: group.fields.findIndex((x) => x.name === when.name) };
+      }).filter((a) => a);
+      if (asked.length === 0) continue;
       for (const li of $(`${form.name}-${group.name}`).children) {
-        // A row shows only what its choice asks.
-        for (const f of group.fields) {
-          const input = li.querySelector(`[data-field="${f.name}"]`);
-          input.disabled = !formFieldAsked(form, f, li);
-          input.closest('.field').hidden = input.disabled;
+        const inputs = formInputs(li);
+        for (const a of asked) {
+          const under = a.at >= 0 ? inputs[a.at] : $(formFieldId(form.name, '', 0, a.when.name));
+          askField(inputs[a.k], holds(a.when, under), true);
         }
       }
     }
     const texts = [...panel.querySelectorAll('input:not([type=checkbox]):not(:disabled)')].map((e) => e.value);
     const refused = texts.map(refusedText).find((t) => t);
-    if (refused) {
-      area.append(element('p', 'error', refused));
-      return false;
-    }
-    if (dateNotADate()) {
-      area.append(element('p', 'error', '基準日が日付になっていません。上の「計算」の基準日を直してください。'));
-      return false;
-    }
+    if (refused) return fail(refused);
+    if (dateNotADate()) return fail('基準日が日付になっていません。上の「計算」の基準日を直してください。');
     const args = [form.name, formLines(form), referenceDate(), $('addressee').value, $('subject').value];
     let r;
     try {
       r = ask('ranvelo_form_calculate', args.map(() => 'string'), args);
     } catch {
-      area.append(element('p', 'error', '計算できませんでした。ページを読み込み直してください。'));
-      return false;
+      return fail('計算できませんでした。ページを読み込み直してください。');
     }
-    if (!r.ok && !r.refusals) {
-      area.append(element('p', 'error', r.message));
-      return false;
-    }
+    if (!r.ok && !r.refusals) return fail(r.message);
     if (!r.ok) {
+      fail('');
       // Each refusal beside its field; one of a whole row group beside the group.
       for (const x of r.refusals) {
         const id = x.rows
@@ -1007,20 +1063,7 @@
     }
     values.append(body);
     $(`${form.name}-values`).append(values);
-    const parts = element('table', 'parts');
-    const head = element('tr');
-    for (const c of r.table.columns) head.append(Object.assign(element('th', '', c), { scope: 'col' }));
-    parts.append(Object.assign(element('thead'), {}), element('tbody'));
-    parts.tHead.append(head);
-    for (const row of r.table.rows) {
-      const tr = element('tr');
-      row.forEach((cell, i) => tr.append(element('td', i > 0 ? 'number' : '', cell)));
-      parts.tBodies[0].append(tr);
-    }
-    const scroll = element('div', 'parts-scroll');
-    scroll.append(parts);
-    area.append(element('p', 'summary', `基準日：${r.asOfText}`), scroll,
-      element('h3', 'working-caption', '計算の内訳'), element('pre', 'working', r.working));
+    showFormResult(form, r);
     formStatements.set(form.name, r.statement);
     $(`${form.name}-announce`).textContent = r.values.map((v) => `${v.caption} ${v.yen}`).join('、');
     $(`print-${form.name}`).disabled = false;
