@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,9 +72,11 @@ protected:
   }
 };
 
+// A label changed only where its text changes: a label set again lays out its whole grid again,
+// which in a list of a thousand rows is most of what a key costs.
 void Say(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->setVisible(!text.isEmpty());
+  if (label->text() != text) label->setText(text);
+  if (label->isHidden() != text.isEmpty()) label->setVisible(!text.isEmpty());
 }
 
 }  // namespace
@@ -370,7 +373,7 @@ void FormDialog::addRow(std::string_view rows) {
     }
   });
   g->rows_shown.push_back(std::move(row));
-  relayRows(*g);
+  relayRows(*g, g->rows_shown.size() - 1);
   chainTabs();
   calculate();
 }
@@ -386,14 +389,14 @@ void FormDialog::removeRow(std::string_view rows, int row) {
   gone.remove->hide();
   gone.refusal->hide();
   g->rows_shown.erase(g->rows_shown.begin() + row);
-  relayRows(*g);
+  relayRows(*g, std::size_t(row));
   chainTabs();
   calculate();
 }
 
-void FormDialog::relayRows(GroupView& g) {
+void FormDialog::relayRows(GroupView& g, std::size_t from) {
   // Each row on two lines of the grid: its number, its fields and its button; its refusal.
-  for (std::size_t r = 0; r < g.rows_shown.size(); ++r) {
+  for (std::size_t r = from; r < g.rows_shown.size(); ++r) {
     RowView& row = g.rows_shown[r];
     const int line = 1 + static_cast<int>(r) * 2;
     QLayoutItem* old = g.grid->itemAtPosition(line, 0);
@@ -529,20 +532,39 @@ void FormDialog::calculate() {
   }
   if (m_calculator->form->table != nullptr) {
     const ranvelo::ResultTable result = m_calculator->form->table(*reading.input, m_request->as_of);
-    table->clear();
-    table->setColumnCount(static_cast<int>(result.columns.size()));
+    // Changed in place: a key typed in a long list changes a cell or two.
     QStringList heads;
     for (std::string_view c : result.columns) heads << FromUtf8(c);
-    table->setHorizontalHeaderLabels(heads);
-    table->setRowCount(static_cast<int>(result.rows.size()));
-    for (std::size_t r = 0; r < result.rows.size(); ++r) {
-      for (std::size_t c = 0; c < result.rows[r].size(); ++c) {
-        auto* item = new QTableWidgetItem(FromUtf8(result.rows[r][c]));
-        if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+    if (table->columnCount() != heads.size()) table->setColumnCount(static_cast<int>(heads.size()));
+    for (int c = 0; c < heads.size(); ++c) {
+      const QTableWidgetItem* head = table->horizontalHeaderItem(c);
+      if (head == nullptr || head->text() != heads[c]) {
+        table->setHorizontalHeaderItem(c, new QTableWidgetItem(heads[c]));
       }
     }
-    table->resizeColumnsToContents();
+    table->setRowCount(static_cast<int>(result.rows.size()));
+    // A column is widened only where a text changed needs it.
+    std::vector<int> wanted(static_cast<std::size_t>(heads.size()), 0);
+    const QFontMetrics metrics(table->font());
+    for (std::size_t r = 0; r < result.rows.size(); ++r) {
+      for (std::size_t c = 0; c < result.rows[r].size() && c < wanted.size(); ++c) {
+        const QString text = FromUtf8(result.rows[r][c]);
+        QTableWidgetItem* item = table->item(static_cast<int>(r), static_cast<int>(c));
+        if (item != nullptr && item->text() == text) continue;
+        if (item == nullptr) {
+          item = new QTableWidgetItem;
+          if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+          table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+        item->setText(text);
+        wanted[c] = std::max(wanted[c], metrics.horizontalAdvance(text) + 12);
+      }
+    }
+    for (std::size_t c = 0; c < wanted.size(); ++c) {
+      if (wanted[c] > table->columnWidth(static_cast<int>(c))) {
+        table->resizeColumnToContents(static_cast<int>(c));
+      }
+    }
   }
   // The last value's working holds the rest where there is a table of the parts; otherwise each
   // value has its own, each under its caption.

@@ -88,7 +88,8 @@ private:
   // from the second row on); `inRow`: drawn in a row, under its column's head.
   QWidget* makeEditor(const ranvelo::FormField& field, const QString& accessible, bool emptyMeans,
                       bool inRow);
-  void relayRows(GroupView& group);
+  // Lays the group's rows from `from` on into its grid; the rows before stay where they are.
+  void relayRows(GroupView& group, std::size_t from);
   void build(const ranvelo::Calculator& calculator);
   void chainTabs();
   void calculate();
