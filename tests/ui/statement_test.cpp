@@ -79,6 +79,23 @@ private slots:
     QVERIFY(s->text().contains(QStringLiteral("件名：売買代金請求事件")));
   }
 
+  // The window is made when first opened: what was calculated before is all in it.
+  void calculationsBeforeItWasFirstOpenedAreInIt() {
+    TForm1& f = m_harness->show();
+    TypeAmount(f.NValEdit7, QStringLiteral("786543000"));
+    QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+    TypeAmount(f.NValEdit16, QStringLiteral("1234567"));
+    QTest::mouseClick(f.BitBtn3, Qt::LeftButton);
+    QVERIFY(f.findChild<StatementWindow*>() == nullptr);
+    QTest::keyClick(&f, Qt::Key_L, Qt::ControlModifier);
+    StatementWindow* s = f.findChild<StatementWindow*>();
+    QVERIFY(s != nullptr && s->isVisible());
+    QCOMPARE(s->entries->count(), 2);
+    const QString text = s->text();
+    QVERIFY2(text.contains(QStringLiteral("訴　状：2,381,000円")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("2. 弁護士費用（調停・交渉）")));
+  }
+
   void anOutputsContextMenuOpensIt() {
     TForm1& f = m_harness->show();
     f.BitBtn1Click();

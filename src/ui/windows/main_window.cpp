@@ -76,9 +76,9 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   memo1 = m_notes->edit();
   bindCalculators();
   wireHandlers();
-  m_statement = new StatementWindow(context, this);
-  connect(&context.statementLog(), &StatementLog::openRequested, m_statement,
-          &StatementWindow::present);
+  // The statement window is made when first asked for: the log keeps the calculations till then.
+  connect(&context.statementLog(), &StatementLog::openRequested, this,
+          [this] { statementWindow()->present(); });
   AddStatementShortcut(this, context.statementLog());
   context.setCourtSumsOpener([this, &context](ranvelo::Money amount) {
     if (m_courtSums == nullptr) {
@@ -169,6 +169,12 @@ TForm1::TForm1(AppContext& context, QWidget* parent)
   connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::commitData,
           Qt::DirectConnection);
   FormCreate();
+}
+
+StatementWindow* TForm1::statementWindow() const {
+  if (m_statement == nullptr)
+    m_statement = new StatementWindow(m_context, const_cast<TForm1*>(this));
+  return m_statement;
 }
 
 FormDialog* TForm1::formDialog(ranvelo::CalculatorId id) const {

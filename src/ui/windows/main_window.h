@@ -72,7 +72,8 @@ public slots:
   bool endSessionCancelled(bool interactionAllowed);
 
   // The statement (計算書) window, made with this window, shown on request.
-  StatementWindow* statementWindow() const { return m_statement; }
+  // The statement window, made on first use.
+  StatementWindow* statementWindow() const;
   // The dialog of a calculator with a form of its own (a will per heir, interest), made when
   // first asked for; nullptr until then.
   FormDialog* formDialog(ranvelo::CalculatorId id) const;
@@ -97,7 +98,7 @@ private:
   AppContext& m_context;
   QWidget* m_client = nullptr;
   NotesPane* m_notes = nullptr;
-  StatementWindow* m_statement = nullptr;
+  mutable StatementWindow* m_statement = nullptr;
   FormDialog* m_courtSums = nullptr;
   ClaimValueDialog* m_claimValue = nullptr;
   // The dialogs of the calculators with a form of their own, made on first use.
