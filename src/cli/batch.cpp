@@ -54,7 +54,8 @@ constexpr std::array<std::string_view, 1 + kWillBillCaptions.size()> kWillColumn
 
 void PrintUsage(std::FILE* to) {
   std::fputs(
-      "usage: ranvelo-calc [--no-header] [--csv] [--as-of YYYY-MM-DD] [--tax] [--explain] KIND\n"
+      "usage: ranvelo-calc [--no-header] [--csv] [--as-of YYYY-MM-DD] [--tax] [--withholding]\n"
+      "                    [--explain] KIND\n"
       "                    [--filing old|paper|online] [--parties N] [AMOUNT ...]\n"
       "       ranvelo-calc --version\n"
       "Computes the fees of one calculator for each AMOUNT, or for each line of standard\n"
@@ -78,6 +79,8 @@ void PrintUsage(std::FILE* to) {
     std::fputs("\n", to);
   }
   std::fputs(
+      "--tax adds after each taxed value its amount including consumption tax; --withholding\n"
+      "after each value a paying business withholds income tax from, that tax.\n"
       "claim-change takes a change from one amount to another as EARLIER → LATER (or ->).\n"
       "after-procedure takes AMOUNT or AMOUNT paid FEE: the fee actually paid for the earlier\n"
       "procedure, where it differs from the table's (waived, reduced).\n"
@@ -589,6 +592,8 @@ int RunBatch(std::span<const std::string_view> args, std::FILE* in, std::FILE* o
       options.csv = true;
     } else if (arg == "--tax") {
       options.tax = true;
+    } else if (arg == "--withholding") {
+      options.withholding = true;
     } else if (arg == "--explain") {
       options.explain = true;
     } else if (arg == "--as-of" || arg.starts_with("--as-of=")) {

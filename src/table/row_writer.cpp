@@ -28,6 +28,10 @@ void RowWriter::Header(const Calculator& calculator, std::string& out) const {
       out += m_separator;
       AppendText(Cat(caption, "（税込）"), out);
     }
+    if (m_options.withholding && calculator.withheld) {
+      out += m_separator;
+      AppendText(Cat(caption, "（源泉徴収）"), out);
+    }
   }
   if (m_options.explain) {
     out += m_separator;
@@ -49,10 +53,11 @@ void RowWriter::Row(const Calculator& calculator, const CalculatorInput& input,
   const Calculation calculation({IdOf(calculator), input, m_as_of, m_options.explain});
   const CalculatorOutputs& outputs = calculation.outputs();
   const bool taxed = m_options.tax && calculator.taxed;
+  const bool withheld = m_options.withholding && calculator.withheld;
   // Numbers need no quoting in tab-separated rows, nor plain ones in CSV; they are written
   // through one buffer.
   const auto write = m_options.grouped ? &WriteGrouped : &WritePlainDecimal;
-  std::array<char, (2 * CalculatorOutputs::kMax + 1) * (kGroupedMax + 1)> numbers;
+  std::array<char, (3 * CalculatorOutputs::kMax + 1) * (kGroupedMax + 1)> numbers;
   // The input: one amount written as the numbers are, anything else as its text.
   const Money* one = nullptr;
   if (const auto* a = std::get_if<AmountInput>(&input)) one = &a->amount;
@@ -75,12 +80,18 @@ void RowWriter::Row(const Calculator& calculator, const CalculatorInput& input,
     if (outputs.unconfirmed[i]) {
       p = std::copy(kUnconfirmedCell.begin(), kUnconfirmedCell.end(), p);
       if (taxed) *p++ = m_separator;
+      if (withheld) *p++ = m_separator;
       continue;
     }
     p = write(outputs.values[i], p);
     if (taxed) {
       *p++ = m_separator;
       p = write(*calculation.taxIncluded(i), p);
+    }
+    if (withheld) {
+      *p++ = m_separator;
+      // None on a value of 0: an empty column.
+      if (const std::optional<Money> tax = calculation.value(i).withholding) p = write(*tax, p);
     }
   }
   out.append(numbers.data(), p);
@@ -116,7 +127,9 @@ void RowWriter::Refused(const Calculator& calculator, std::string_view text,
 
 std::size_t RowWriter::Columns(const Calculator& calculator) const {
   const std::size_t values = calculator.output_captions.size();
-  return 1 + values * (m_options.tax && calculator.taxed ? 2 : 1) + (m_options.explain ? 1 : 0);
+  const std::size_t each = 1 + (m_options.tax && calculator.taxed ? 1 : 0) +
+                           (m_options.withholding && calculator.withheld ? 1 : 0);
+  return 1 + values * each + (m_options.explain ? 1 : 0);
 }
 
 // Whether a text holds a character that would end its column or row: a tab or line end, and in

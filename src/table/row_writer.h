@@ -21,10 +21,11 @@ class RowWriter {
 public:
   struct Options {
     bool csv = false;
-    bool tax = false;        // a tax-included column after each taxed value
-    bool explain = false;    // a last column with the row's working
-    bool grouped = false;    // numbers grouped by commas (1,234,567), for people; not in CSV
-    FilingOptions filing{};  // how a case is filed, for the stamp calculator
+    bool tax = false;          // a tax-included column after each taxed value
+    bool withholding = false;  // the income tax withheld, after each withheld value
+    bool explain = false;      // a last column with the row's working
+    bool grouped = false;      // numbers grouped by commas (1,234,567), for people; not in CSV
+    FilingOptions filing{};    // how a case is filed, for the stamp calculator
   };
   RowWriter(Options options, CivilDate as_of);
 

@@ -245,11 +245,15 @@ TEST_F(CalcTest, AsOfChoosesTheSchedulesOfThatDay) {
   EXPECT_EQ(Calc("--no-header --as-of 2004-01-01 labour-tribunal 1067000").err, "");
   // A suit's fee and the claim's value by the table of the day, with nothing to say on stderr.
   for (const DatedCourtCase& c : ReadDatedCourtCases()) {
-    const CalcRun run = Calc("--no-header --as-of " + c.as_of + " " + c.kind + " " + c.amount);
+    const CalcRun run = Calc("--no-header --as-of " + c.as_of +
+                             (c.withholding ? " --withholding " : " ") + c.kind + " " + c.amount);
     EXPECT_EQ(run.status, 0) << c.what;
     EXPECT_EQ(run.err, "") << c.what;
-    EXPECT_EQ(run.out.substr(0, run.out.find('\t', run.out.find('\t') + 1)),
-              c.amount + "\t" + c.fee)
+    // The tax withheld in the column after the value it is withheld from.
+    std::size_t end = run.out.find('\t', run.out.find('\t') + 1);
+    const std::size_t start = c.withholding ? end + 1 : 0;
+    if (c.withholding) end = run.out.find('\t', start);
+    EXPECT_EQ(run.out.substr(start, end - start), c.withholding ? c.fee : c.amount + "\t" + c.fee)
         << c.what;
   }
   EXPECT_EQ(Calc("--no-header --as-of 2003-12-08 claim-value 'money 1,067,000'")

@@ -1,7 +1,7 @@
 #pragma once
 
-// The dated suit-fee cases of tests/data/dated_court_cases.tsv, which the core's and
-// ranvelo-calc's tests both compute.
+// The dated cases of tests/data/dated_court_cases.tsv, which the core's and ranvelo-calc's
+// tests both compute.
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -9,10 +9,11 @@
 #include <vector>
 
 struct DatedCourtCase {
-  std::string kind;    // "stamp", "unvaluable"
-  std::string as_of;   // YYYY-MM-DD
-  std::string amount;  // a plain decimal
-  std::string fee;     // the first value, a plain decimal, or 未確認
+  std::string kind;          // "stamp", "unvaluable", "litigation"
+  bool withholding = false;  // the fee is the income tax withheld from the first value
+  std::string as_of;         // YYYY-MM-DD
+  std::string amount;        // a plain decimal
+  std::string fee;           // the first value, a plain decimal, or 未確認
   std::string what;
 };
 
@@ -26,7 +27,10 @@ inline std::vector<DatedCourtCase> ReadDatedCourtCases() {
     std::stringstream row(line);
     for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
     if (cells.size() != 5) throw std::runtime_error("a dated case needs five cells: " + line);
-    cases.push_back({cells[0], cells[1], cells[2], cells[3], cells[4]});
+    constexpr std::string_view kWithholding = "withholding:";
+    const bool withholding = cells[0].starts_with(kWithholding);
+    if (withholding) cells[0].erase(0, kWithholding.size());
+    cases.push_back({cells[0], withholding, cells[1], cells[2], cells[3], cells[4]});
   }
   return cases;
 }

@@ -161,6 +161,11 @@ TEST(EditionBoundsTest, ASuitsFeeIsTheTableOfTheDayBackTo1980) {
                             *ParseIsoDate(c.as_of), true});
     const CalculatedValue suit = calc.value(0);
     const std::string working = calc.workings().Text(0);
+    if (c.withholding) {
+      ASSERT_TRUE(suit.withholding) << c.what;
+      EXPECT_EQ(PlainDecimal(*suit.withholding), c.fee) << c.what;
+      continue;
+    }
     if (c.fee == "未確認") {
       EXPECT_FALSE(suit.confirmed) << c.what;
       EXPECT_NE(working.find("確認できていません"), std::string::npos) << c.what << working;

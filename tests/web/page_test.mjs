@@ -166,8 +166,10 @@ const claimCases = readFileSync(join(root, 'tests/data/claim_value_cases.tsv'), 
 // The suit's fee by the table of the day: the cases every test of the program computes.
 const datedCourtCases = readFileSync(join(root, 'tests/data/dated_court_cases.tsv'), 'utf8').split('\n')
   .filter((line) => line !== '' && !line.startsWith('#')).map((line) => {
-    const [kind, asOf, amount, fee, what] = line.split('\t');
-    return { kind, asOf, amount, fee, what };
+    const [written, asOf, amount, fee, what] = line.split('\t');
+    // "withholding:litigation": the tax withheld from the first value, as the statement says it.
+    const withholding = written.startsWith('withholding:');
+    return { kind: written.replace('withholding:', ''), withholding, asOf, amount, fee, what };
   });
 
 // A claim written as ranvelo-calc reads it, as the fields of the page's panel: its kind, the
@@ -748,6 +750,16 @@ describe('the page', () => {
     // A suit's fee by the table of the day, back to 1980, as ranvelo-calc gives it.
     for (const c of datedCourtCases) {
       await open(`#kind=${c.kind}&amount=${c.amount}&as-of=${c.asOf}`);
+      if (c.withholding) {
+        await page.check('#withholding');
+        await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+        const statement = await page.textContent('#statement-print');
+        const first = statement.split('\n').find((line) => line.includes('着手金 －３０％：'));
+        assert.ok(first.includes(`（源泉徴収 ${Number(c.fee).toLocaleString('en-US')}円`), `${c.what}: ${first}`);
+        await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+        await page.uncheck('#withholding');
+        continue;
+      }
       const [suit] = await shownValues();
       assert.equal(suit.plain === '' ? '未確認' : suit.plain, c.fee, c.what);
     }
