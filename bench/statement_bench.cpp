@@ -16,44 +16,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_window.h"
 #include "ui/app/app_context.h"
 #include "ui/app/application.h"
 #include "ui/app/help.h"
-#include "ui/app/modal_dialogs.h"
 #include "ui/field/number_field.h"
 #include "ui/statement/statement_window.h"
 #include "ui/windows/main_window.h"
-
-namespace {
-
-class BenchDialogs : public Dialogs {
-public:
-  bool printerSetup(QPrinter&, QWidget*) override { return false; }
-  void message(QWidget*, const QString&, const QString&) override {}
-  void error(QWidget*, const QString&, const QString&) override {}
-  QMessageBox::StandardButton question(QWidget*, const QString&, const QString&) override {
-    return QMessageBox::Yes;
-  }
-  QString openTextFile(QWidget*, const QString&) override { return {}; }
-  QString saveTextFile(QWidget*, const QString&) override { return {}; }
-  QString saveCsvFile(QWidget*, const QString&) override { return {}; }
-};
-
-template <class Action>
-double MedianMs(int runs, Action action) {
-  std::vector<double> ms;
-  for (int i = 0; i < runs; ++i) {
-    QElapsedTimer timer;
-    timer.start();
-    action(i);
-    QApplication::processEvents();  // what the press leaves to do (painting) counts too
-    ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-  }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   RanveloApplication app(argc, argv);

@@ -76,23 +76,11 @@ std::optional<EvictionBasis> BasisOf(std::string_view text) {
   return static_cast<EvictionBasis>(*n);
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
 // One claim in words, as its form's fields; or what was expected where a word is missing, not
 // known or given twice.
 std::string WordsToFields(std::string_view text, ClaimFormTexts& texts) {
   const std::string half = ToHalfWidth(TrimBlank(text));
-  const std::vector<std::string_view> w = Words(half);
+  const std::vector<std::string_view> w = SplitWords(half);
   if (w.empty()) return "a claim: nothing written";
   std::string_view kind = w[0];
   if (kind == "derivative" || kind == "resolution") kind = "company";

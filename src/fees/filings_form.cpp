@@ -76,18 +76,6 @@ const Built& Form() {
   return built;
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
-}
-
 // The words, an amount's unit written after a blank ("3 万円") joined to its figure.
 std::vector<std::string> Joined(const std::vector<std::string_view>& words) {
   std::vector<std::string> out;
@@ -166,7 +154,7 @@ std::optional<FilledForm> FilingsWords(std::string_view text, std::string& refus
     const std::string half = ToHalfWidth(TrimBlank(text.substr(start, end - start)));
     start = end + 1;
     ++number;
-    std::vector<std::string> w = Joined(Words(half));
+    std::vector<std::string> w = Joined(SplitWords(half));
     const std::string at = Cat("filing ", Decimal(number), ": ");
     if (w.empty()) {
       refusal = Cat(at, "nothing written");

@@ -72,18 +72,6 @@ std::string_view TextOf(const std::vector<std::string>& row, std::size_t i) {
   return i < row.size() ? std::string_view(row[i]) : std::string_view();
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-    const std::size_t begin = at;
-    while (at < text.size() && text[at] != ' ' && text[at] != '\t') ++at;
-    if (at > begin) words.push_back(text.substr(begin, at - begin));
-  }
-  return words;
-}
-
 using WordIt = std::vector<std::string_view>::const_iterator;
 std::string Joined(WordIt begin, WordIt end) {
   std::string out;
@@ -228,7 +216,7 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
     const std::string_view segment = text.substr(at, end - at);
     at = end + 1;
     ++part;
-    const std::vector<std::string_view> words = Words(segment);
+    const std::vector<std::string_view> words = SplitWords(segment);
     const auto refuse = [&](std::string_view expected) {
       refusal = Cat("part ", Decimal(part), " \"", Joined(words), "\": expected ", expected);
       return std::nullopt;
@@ -246,7 +234,8 @@ std::optional<FilledForm> InterestWords(std::string_view text, std::string& refu
       while (p <= rest.size()) {
         std::size_t comma = rest.find(',', p);
         if (comma == std::string::npos) comma = rest.size();
-        const std::vector<std::string_view> w = Words(std::string_view(rest).substr(p, comma - p));
+        const std::vector<std::string_view> w =
+            SplitWords(std::string_view(rest).substr(p, comma - p));
         p = comma + 1;
         ++n;
         std::size_t i = 0;

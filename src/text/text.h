@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ranvelo {
 
@@ -41,6 +42,8 @@ bool IsBlank(char32_t c);
 // Text without blanks at either end.
 std::u32string_view TrimBlank(std::u32string_view s);
 std::string_view TrimBlank(std::string_view utf8);
+// The words of a text as the batch's words are written: split at spaces and tabs, none empty.
+std::vector<std::string_view> SplitWords(std::string_view text);
 
 // A count as a person types it: ASCII digits alone, blanks around them allowed, from `least`
 // to `most`. Nothing for anything else: a sign, an exponent, a fraction, full-width digits,

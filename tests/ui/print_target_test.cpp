@@ -73,7 +73,13 @@ private:
         QTest::keyClick(files, Qt::Key_Escape);
         return;
       }
+      // Typed into the name's field with the focus in it, as a user types: the dialog keeps the
+      // file selected in its list over the name typed unless the field has the focus, and on a
+      // busy machine the headless desktop makes the dialog active late.
+      QApplication::setActiveWindow(files);
       edit->setFocus();
+      if (!edit->hasFocus() && ++m_waited < 50) return;
+      m_waited = 0;
       // Emptied by Backspace as a user does; a name typed over a selection is completed by the
       // dialog from the name it replaces.
       QTest::keyClick(edit, Qt::Key_End);
@@ -90,6 +96,7 @@ private:
   QStringList m_names;
   QTimer m_timer;
   bool m_pending = false;
+  int m_waited = 0;  // steps the dialog has been waited for to take the focus
 };
 
 // Should anything open the named pipe for writing, a reader set free after a while lets the
@@ -157,7 +164,9 @@ private slots:
     parent.show();
     const bool chosen = dialogs.printerSetup(printer, &parent);
     QVERIFY2(!pipe.finish(), "the named pipe was opened");
-    QVERIFY(chosen);
+    QVERIFY2(chosen, qPrintable(QStringLiteral("file dialogs %1, messages: %2")
+                                    .arg(user.fileDialogsSeen)
+                                    .arg(user.messages.join(QStringLiteral(" | ")))));
     QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
     QCOMPARE(printer.outputFileName(), made);
     // The dialog chose a name and wrote nothing.
